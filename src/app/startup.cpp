@@ -1,0 +1,74 @@
+#include "startup.h"
+
+#include "settingsfiles.h"
+#include "veldialog.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstring>
+#include <memory>
+
+bool handleTelemetrySwitch(int argc, char **argv, const QString &dir)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--telemetry") != 0 && std::strcmp(argv[i], "-t") != 0)
+            continue;
+        if (i + 1 >= argc)
+            return true;
+        const QByteArray value(argv[i + 1]);
+        if (value == "True" || value == "true")
+            writeTelemetryLine(dir, true);
+        else if (value == "False" || value == "false")
+            writeTelemetryLine(dir, false);
+        return true;
+    }
+    return false;
+}
+
+QString catalogueForLocale(const QString &localeName)
+{
+    const QString language = localeName.section(QLatin1Char('_'), 0, 0);
+    static const struct {
+        const char *language;
+        const char *resource;
+    } catalogues[] = {
+        { "en", ":/strings/english" },   { "fr", ":/strings/french" },
+        { "de", ":/strings/german" },    { "it", ":/strings/italian" },
+        { "pt", ":/strings/portuguese" }, { "es", ":/strings/spanish" },
+    };
+    for (const auto &entry : catalogues) {
+        if (language == QLatin1String(entry.language))
+            return QLatin1String(entry.resource);
+    }
+    return QStringLiteral(":/strings/english");
+}
+
+int runOptidesk(int argc, char **argv)
+{
+    if (handleTelemetrySwitch(argc, argv, settingsDirFromEnvironment()))
+        return 0;
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon")));
+
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(catalogueForLocale(QLocale::system().name())))
+        QApplication::installTranslator(translator.get());
+
+    int status = 0;
+    {
+        auto window = std::make_unique<VelDialog>();
+        if (window->refused())
+            return 0;
+        window->show();
+        status = app->exec();
+    }
+    translator.reset();
+    app.reset();
+    return status;
+}

@@ -1,0 +1,40 @@
+#!/bin/bash
+# The whole test suite: installs what is missing, builds a normal and a
+# sanitizer configuration and runs CTest on both. Each CTest run starts its
+# own private cupsd and stops it again. The panel refuses root, so when this
+# runs as root the suite runs as the unprivileged account "optidesk-ci" on a
+# copy of the sources that the account owns.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+. "$src/tools/common.sh"
+
+if [ "${1:-}" != "--as-test-user" ]; then
+    "$src/tools/install-deps.sh" --tests
+    ensure_velmora_dir
+    if [ "$(id -u)" -eq 0 ]; then
+        ensure_account optidesk-ci
+        work=$(mktemp -d /tmp/optidesk-ci.XXXXXX)
+        trap 'rm -rf "$work"' EXIT
+        cp -a "$src/." "$work/src"
+        rm -rf "$work/src/build"
+        chown -R optidesk-ci: "$work"
+        chmod 755 "$work"
+        runuser -u optidesk-ci -- env -i PATH="$PATH" HOME=/home/optidesk-ci USER=optidesk-ci \
+            LANG=C.UTF-8 CI="${CI:-}" bash "$work/src/tools/run-tests.sh" --as-test-user
+        exit $?
+    fi
+fi
+
+jobs=$(nproc)
+status=0
+for config in normal sanitize; do
+    build=$src/build/test-$config
+    sanitize=OFF
+    [ "$config" = sanitize ] && sanitize=ON
+    echo "=== $config build"
+    cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOPTIDESK_SANITIZE=$sanitize >/dev/null
+    cmake --build "$build" -j "$jobs"
+    echo "=== $config tests"
+    (cd "$build" && ctest --output-on-failure -j "$jobs") || status=1
+done
+exit $status
