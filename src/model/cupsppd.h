@@ -1,0 +1,27 @@
+#pragma once
+
+// libcups marks its PPD interface deprecated, but PPDs are what the maker's
+// queues carry. The calls are wrapped here, the one place where that
+// warning is silenced; every other deprecation still warns.
+
+#include <cups/cups.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+
+namespace cupsppd {
+inline ppd_file_t *openFile(const char *path) { return ppdOpenFile(path); }
+inline ppd_file_t *openStream(FILE *file) { return ppdOpen(file); }
+inline ppd_status_t lastError(int *line) { return ppdLastError(line); }
+inline const char *errorString(ppd_status_t status) { return ppdErrorString(status); }
+inline void close(ppd_file_t *ppd) { ppdClose(ppd); }
+inline void localize(ppd_file_t *ppd) { ppdLocalize(ppd); }
+inline ppd_option_t *findOption(ppd_file_t *ppd, const char *keyword) { return ppdFindOption(ppd, keyword); }
+inline ppd_attr_t *findAttr(ppd_file_t *ppd, const char *name, const char *spec) { return ppdFindAttr(ppd, name, spec); }
+inline ppd_attr_t *findNextAttr(ppd_file_t *ppd, const char *name, const char *spec) { return ppdFindNextAttr(ppd, name, spec); }
+// A temporary copy of the queue's PPD; the caller deletes it.
+inline const char *fetchPPD(const char *queue) { return cupsGetPPD(queue); }
+} // namespace cupsppd
+
+#pragma GCC diagnostic pop
