@@ -39,3 +39,7 @@ VelDialog::VelDialog(QWidget *parent)
 }
 
 VelDialog::~VelDialog() = default;
+
+void VelDialog::setConstraints()
+{
+}

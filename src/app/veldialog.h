@@ -21,6 +21,9 @@ public:
     // then ends without showing the window.
     bool refused() const { return m_refused; }
 
+public slots:
+    void setConstraints();
+
 private:
     bool m_refused = false;
     QList<Tab *> tabs;

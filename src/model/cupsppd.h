@@ -12,7 +12,6 @@
 
 namespace cupsppd {
 inline ppd_file_t *openFile(const char *path) { return ppdOpenFile(path); }
-inline ppd_file_t *openStream(FILE *file) { return ppdOpen(file); }
 inline ppd_status_t lastError(int *line) { return ppdLastError(line); }
 inline const char *errorString(ppd_status_t status) { return ppdErrorString(status); }
 inline void close(ppd_file_t *ppd) { ppdClose(ppd); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+
+class QCheckBox;
+class QGridLayout;
+class QIcon;
+class QPushButton;
+
+// A section toggle: an icon with a small check box in its lower left
+// corner. It switches a feature on or off and governs the feature's other
+// widgets: they are enabled only while it is on, and each may name the
+// choice that stands for "off".
+class VelCheckBoxButton : public QFrame
+{
+    Q_OBJECT
+public:
+    VelCheckBoxButton(QWidget *parent, const QIcon &icon);
+
+    bool isChecked() const;
+    void setChecked(bool checked);
+    void addGoverned(QWidget *widget, const QString &offValue);
+    QList<QWidget *> governedWidgets() const { return m_governed; }
+    QString offValueFor(QWidget *widget) const;
+    void prepareGoverned();
+
+    QCheckBox *checkBox() const { return m_checkBox; }
+    QPushButton *iconButton() const { return m_iconButton; }
+
+signals:
+    void toggled(bool state);
+    void toggled(int state);
+
+private slots:
+    void emit_toggled();
+    void fire_signals();
+    void set_enabled(bool toggle);
+
+private:
+    QPushButton *m_iconButton = nullptr;
+    QCheckBox *m_checkBox = nullptr;
+    QGridLayout *m_layout = nullptr;
+    QList<QWidget *> m_governed;
+    QStringList m_offValues;
+};

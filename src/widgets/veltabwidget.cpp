@@ -1,0 +1,56 @@
+#include "veltabwidget.h"
+
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+void VelTabBar::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        const QIcon icon = option.icon;
+        const QString text = option.text;
+        const QRect rect = option.rect;
+        const QSize iconSize = option.iconSize;
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+
+        QColor color = Qt::black;
+        if (!isTabEnabled(i))
+            color = Qt::transparent;
+        else if (i == currentIndex())
+            color = Qt::white;
+        painter.setPen(color);
+        painter.setFont(QFont(QStringLiteral("Arial"), 12));
+
+        QRect textRect = rect.adjusted(iconSize.width() + 17, 3, 0, -3);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (isTabEnabled(i)) {
+            const QRect iconRect(rect.left() + 7, rect.top() + 3, iconSize.width(), rect.height() - 6);
+            icon.paint(&painter, iconRect, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+        }
+    }
+}
+
+VelTabWidget::VelTabWidget(QWidget *parent)
+    : QTabWidget(parent)
+{
+    setTabBar(new VelTabBar(this));
+}
+
+VelTabBar *VelTabWidget::tabBar() const
+{
+    return static_cast<VelTabBar *>(QTabWidget::tabBar());
+}
+
+void VelTabWidget::paintEvent(QPaintEvent *event)
+{
+    QTabWidget::paintEvent(event);
+    QPainter painter(this);
+    const int barWidth = tabBar()->width();
+    const int barHeight = tabBar()->height();
+    painter.fillRect(QRect(QPoint(0, barHeight), QPoint(barWidth - 1, height() - 1)), QColor(169, 169, 169));
+}

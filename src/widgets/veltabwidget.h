@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTabBar>
+#include <QTabWidget>
+
+// Draws each tab's icon and title itself, so titles sit beside the icon in
+// the wide vertical strip and hidden tabs leave no trace.
+class VelTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The vertical tab strip of the main window; the column below the last tab
+// is painted in the tabs' grey down to the bottom.
+class VelTabWidget : public QTabWidget
+{
+public:
+    explicit VelTabWidget(QWidget *parent = nullptr);
+
+    VelTabBar *tabBar() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
