@@ -46,6 +46,14 @@ VelTabBar *VelTabWidget::tabBar() const
     return static_cast<VelTabBar *>(QTabWidget::tabBar());
 }
 
+void VelTabWidget::setTabEnabled(int index, bool enabled)
+{
+    QTabWidget::setTabEnabled(index, enabled);
+    // Marks the tab layout dirty: sizes come from the style sheet's
+    // enabled and disabled rules.
+    tabBar()->setIconSize(tabBar()->iconSize());
+}
+
 void VelTabWidget::paintEvent(QPaintEvent *event)
 {
     QTabWidget::paintEvent(event);

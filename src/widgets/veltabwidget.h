@@ -23,6 +23,10 @@ public:
 
     VelTabBar *tabBar() const;
 
+    // The stock call leaves the bar's layout alone, so a tab coming back
+    // would keep the zero size it had while disabled; this one relays it out.
+    void setTabEnabled(int index, bool enabled);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
