@@ -37,7 +37,7 @@ fi
 # *NickName, for one); those leaks are not ours to fix.
 suppressions=$build/fuzz-lsan.supp
 { cat "$src/tests/lsan.supp"; echo "leak:_ppdOpen"; } >"$suppressions"
-export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

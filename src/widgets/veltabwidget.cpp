@@ -46,6 +46,24 @@ VelTabBar *VelTabWidget::tabBar() const
     return static_cast<VelTabBar *>(QTabWidget::tabBar());
 }
 
+void VelTabWidget::applyStripStyle()
+{
+    setTabPosition(QTabWidget::West);
+    setIconSize(QSize(30, 30));
+    tabBar()->setIconSize(QSize(28, 28));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(245, 245, 245, 229));
+    setPalette(palette);
+    tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab {    background-color: #A9A9A9;   color: rgba(0,0,0, 1);   width: 180px;   height: 49px;   "
+        "padding: 0px;   border: 0px;   margin: 0px;} QTabBar::icon{   margin-top: 10px;   margin-bottom: 10px;   "
+        "margin-left: 7px;   margin-right: 7px;}QTabBar::tab:selected{   background-color: rgba(10,155,205,1);   "
+        "color: rgba(255,255,255, 1);}QTabBar::tab:disabled{   width: 0;    height: 0;   margin: 0;   padding: 0;   "
+        "border: none;}QTabBar::scroller {   width: 0px;   padding: 0px;   border: 0px;   margin: 0px;}"));
+    setStyleSheet(QStringLiteral("QTabWidget::tab-bar {   left: -7px;   border: 0px;   padding: 0px;   "
+                                 "margin: 0px;}QTabWidget::pane{   position: absolute;   left: -7px; ;}"));
+}
+
 void VelTabWidget::setTabEnabled(int index, bool enabled)
 {
     QTabWidget::setTabEnabled(index, enabled);

@@ -23,6 +23,10 @@ public:
 
     VelTabBar *tabBar() const;
 
+    // The main window's look: tabs on the left, 180 x 49 grey blocks, the
+    // selected one blue, disabled ones taking no room.
+    void applyStripStyle();
+
     // The stock call leaves the bar's layout alone, so a tab coming back
     // would keep the zero size it had while disabled; this one relays it out.
     void setTabEnabled(int index, bool enabled);

@@ -3,29 +3,6 @@
 #include <QLabel>
 #include <QtTest>
 
-namespace {
-
-// The strip as the main window sets it up.
-void styleStrip(VelTabWidget *strip)
-{
-    strip->setTabPosition(QTabWidget::West);
-    strip->setIconSize(QSize(30, 30));
-    strip->tabBar()->setIconSize(QSize(28, 28));
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, QColor(245, 245, 245, 229));
-    strip->setPalette(palette);
-    strip->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab {    background-color: #A9A9A9;   color: rgba(0,0,0, 1);   width: 180px;   height: 49px;   "
-        "padding: 0px;   border: 0px;   margin: 0px;} QTabBar::icon{   margin-top: 10px;   margin-bottom: 10px;   "
-        "margin-left: 7px;   margin-right: 7px;}QTabBar::tab:selected{   background-color: rgba(10,155,205,1);   "
-        "color: rgba(255,255,255, 1);}QTabBar::tab:disabled{   width: 0;    height: 0;   margin: 0;   padding: 0;   "
-        "border: none;}QTabBar::scroller {   width: 0px;   padding: 0px;   border: 0px;   margin: 0px;}"));
-    strip->setStyleSheet(QStringLiteral("QTabWidget::tab-bar {   left: -7px;   border: 0px;   padding: 0px;   "
-                                        "margin: 0px;}QTabWidget::pane{   position: absolute;   left: -7px; ;}"));
-}
-
-} // namespace
-
 class TestTabStrip : public QObject
 {
     Q_OBJECT
@@ -42,7 +19,7 @@ void TestTabStrip::onlyAvailableTabsTakeRoom()
                      QStringLiteral("Tab %1").arg(i));
     for (int i = 2; i < 9; ++i)
         strip.setTabEnabled(i, false);
-    styleStrip(&strip);
+    strip.applyStripStyle();
     strip.show();
     QVERIFY(QTest::qWaitForWindowExposed(&strip));
 
