@@ -1,10 +1,33 @@
 #include "veldialog.h"
 
+#include "applyoptions.h"
+#include "desktop/desktopsettings.h"
+#include "model/optionmodel.h"
+#include "model/ppdloader.h"
 #include "settingsfiles.h"
+#include "tabs/placeholdertab.h"
+#include "tabs/printertab.h"
+#include "tabs/queuelist.h"
+#include "widgets/tab.h"
+#include "widgets/veltabwidget.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSpacerItem>
 
 #include <unistd.h>
+
+namespace {
+bool g_constraintsSatisfied = false;
+}
+
+bool constraintsSatisfied()
+{
+    return g_constraintsSatisfied;
+}
 
 bool refuseRoot(uid_t effectiveUid, QWidget *parent)
 {
@@ -35,11 +58,326 @@ VelDialog::VelDialog(QWidget *parent)
 
     setFixedSize(800, 735);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto *grid = new QGridLayout(this);
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
+    setPalette(background);
+
+    m_printerTab = new PrinterTab(this);
+    tabs << m_printerTab;
+    static const char *const placeholders[][2] = {
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Basic"), "basic" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Layout"), "layout" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Finishing"), "finishing" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Imaging"), "imaging" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Publishing"), "publishing" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Job"), "job" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Watermark"), "watermark" },
+        { QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt" },
+    };
+    for (const auto &entry : placeholders)
+        tabs << new PlaceholderTab(this, entry[0], QLatin1String(entry[1]));
+    sharedTabs = std::make_shared<QList<Tab *>>(tabs);
+
+    saveAsButton = new QPushButton(tr("Save As..."), this);
+    saveAsButton->setFocusPolicy(Qt::NoFocus);
+    saveAsButton->setEnabled(false);
+    saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    profilesButton = new QPushButton(tr("Profiles") + QLatin1String("..."), this);
+    profilesButton->setFocusPolicy(Qt::NoFocus);
+    profilesButton->setEnabled(false);
+
+    tabWidget = new VelTabWidget;
+    tabWidget->setTabPosition(QTabWidget::West);
+    tabWidget->setIconSize(QSize(30, 30));
+    for (int i = 0; i < tabs.size(); ++i) {
+        tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
+        applyAvailability(i);
+    }
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    buttonBox->setFocusPolicy(Qt::NoFocus);
+    for (QAbstractButton *button : buttonBox->buttons()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
+        }
+    }
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &VelDialog::accept);
+    connect(buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &VelDialog::slotButtonApply);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &VelDialog::reject);
+
+    helpButton = new QPushButton(QStringLiteral("?"), this);
+    helpButton->setFixedSize(32, 32);
+    helpButton->setFocusPolicy(Qt::NoFocus);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
+
+    logoButton = new QPushButton(this);
+    logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
+    logoButton->setIconSize(QSize(170, 32));
+    logoButton->setStyleSheet(QStringLiteral("padding-left: -20px; border: none; outline: none;"));
+    logoButton->setFixedWidth(140);
+    logoButton->setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
+
+    grid->addWidget(tabWidget, 1, 1, 1, 8);
+    grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
+    grid->addWidget(profilesButton, 2, 8);
+    grid->addItem(new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 1, 1, 3);
+    grid->addWidget(logoButton, 4, 1, Qt::AlignBottom);
+    grid->addWidget(helpButton, 4, 2, Qt::AlignBottom | Qt::AlignHCenter);
+    grid->addWidget(buttonBox, 4, 4, 1, 6, Qt::AlignBottom | Qt::AlignRight);
+
     setWindowTitle(tr("Velmora Optidesk"));
+    tabWidget->applyStripStyle();
+    buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
+    constraintPassCount = 0;
 }
 
 VelDialog::~VelDialog() = default;
 
+void VelDialog::applyAvailability(int index)
+{
+    tabWidget->setTabEnabled(index, tabs.at(index)->isAvailable());
+}
+
+void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
+{
+    Q_UNUSED(collumn)
+    if (row == prev_row)
+        return;
+    saveAsButton->setEnabled(false);
+    profilesButton->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+
+    if (!currentCatalog) {
+        m_printerTab->clearConflictIndicators();
+        setWindowTitle(tr("Velmora Optidesk"));
+        checkQueuesChanged();
+        buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+        buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+        return;
+    }
+    for (Tab *tab : qAsConst(tabs))
+        tab->queueChanged();
+    setWindowTitle(tr("Velmora Optidesk") + QLatin1String(" - ") + currentCatalog->queueName());
+    for (int i = 0; i < tabs.size(); ++i)
+        applyAvailability(i);
+    queueSwitching = true;
+    profileChanged();
+    queueSwitching = false;
+    // The first selection of a queue makes its values the user's defaults.
+    if (currentCatalog && !queueValuesFileExists(currentCatalog->queueName()))
+        writeTolpoptions();
+    setConstraints();
+    if (!currentCatalog)
+        return;
+    saveAsButton->setEnabled(g_constraintsSatisfied);
+    profilesButton->setEnabled(true);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(g_constraintsSatisfied);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(g_constraintsSatisfied);
+}
+
+void VelDialog::profileChanged()
+{
+    if (!currentCatalog)
+        return;
+    currentCatalog->clearAllMarks();
+    for (int i = 0; i < tabs.size(); ++i) {
+        Tab *tab = tabs.at(i);
+        if (tab == m_printerTab) {
+            if (queueSwitching)
+                tab->refresh();
+            else
+                m_printerTab->refreshForProfile();
+        } else if (tabWidget->isTabEnabled(i)) {
+            tab->refresh();
+        } else {
+            tab->resetWhileDisabled();
+        }
+    }
+}
+
 void VelDialog::setConstraints()
+{
+    constraintPass(0);
+}
+
+void VelDialog::constraintPass(int depth)
+{
+    if (!currentCatalog)
+        return;
+    for (Tab *tab : qAsConst(tabs))
+        tab->setConflictFlag(false);
+    bool changed = false;
+    for (Tab *tab : qAsConst(tabs))
+        changed |= tab->enableOptions();
+    bool conflicts = false;
+    for (int i = 0; i < tabs.size(); ++i) {
+        Tab *tab = tabs.at(i);
+        if (!tab->isAvailable())
+            continue;
+        tab->beforeMarkConstraints();
+        tab->clearConflictIndicators();
+        tabWidget->setTabIcon(i, tab->tabIcon());
+        tab->markCustomConstraints();
+        if (tab->hasConflicts()) {
+            tabWidget->setTabIcon(i, tab->tabConstraintIcon());
+            conflicts = true;
+        }
+    }
+    g_constraintsSatisfied = !conflicts;
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(!conflicts);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!conflicts);
+    saveAsButton->setEnabled(!conflicts);
+
+    if (changed && constraintPassCount <= 9) {
+        ++constraintPassCount;
+        constraintPass(depth + 1);
+    } else {
+        constraintPassCount = 0;
+    }
+    // Once per change, after the repeated passes: each look costs a round
+    // trip to CUPS, and the passes in between cannot see anything new.
+    if (depth == 0)
+        checkQueuesChanged();
+}
+
+bool VelDialog::checkQueuesChanged()
+{
+    const QStringList destinations = listDestinations();
+    const QSet<QString> now(destinations.cbegin(), destinations.cend());
+    if (now == knownQueues())
+        return false;
+    bool lost = true;
+    if (currentCatalog) {
+        const QString &queue = currentCatalog->queueName();
+        lost = knownQueues().contains(queue) && !now.contains(queue);
+    }
+    m_printerTab->reloadQueueTable();
+    if (lost) {
+        unselectPrinters();
+        QMessageBox::critical(this, tr("Error"), tr("It looks like your installed printers have changed.\nReloading list now."));
+    }
+    return true;
+}
+
+void VelDialog::unselectPrinters()
+{
+    installCurrentCatalog(nullptr);
+    setActiveValuesFile(QString());
+    m_printerTab->deselectQueue();
+    for (int i = 0; i < tabs.size(); ++i)
+        applyAvailability(i);
+    setWindowTitle(tr("Velmora Optidesk"));
+    saveAsButton->setEnabled(false);
+    profilesButton->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+}
+
+void VelDialog::showWriteError(const QString &details)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Error: Printer does not exist or lpoptions failed."),
+                    QMessageBox::Ok, this);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+    tabWidget->setCurrentIndex(tabs.indexOf(m_printerTab));
+}
+
+void VelDialog::showSuccess()
+{
+    QMessageBox box(QMessageBox::Information, tr("Success"), tr("Settings applied."), QMessageBox::Ok, this);
+    box.setMinimumSize(100, 100);
+    box.exec();
+}
+
+bool VelDialog::writeTolpoptions()
+{
+    const QString queue = currentCatalog ? currentCatalog->queueName() : QString();
+    if (queue.isEmpty() || !listDestinations().contains(queue)) {
+        showWriteError(QString());
+        checkQueuesChanged();
+        return false;
+    }
+    const ValueHash values = collectAllValues(tabs);
+    // Without the PPD there is no list of options to write; nothing is
+    // written then, not even the values file.
+    const FetchedPPD fetched(queue);
+    if (!fetched.ppd()) {
+        showWriteError(tr("The printer's PPD file could not be read."));
+        checkQueuesChanged();
+        return false;
+    }
+    writeValuesFile(queueValuesFile(queue), values);
+    const CommandResult result = runLpoptions(lpoptionsArguments(fetched.ppd(), queue, values));
+    if (!result.ok) {
+        showWriteError(result.details);
+        checkQueuesChanged();
+        return false;
+    }
+    refreshDesktopPrintSettings(values.value(QStringLiteral("PageSize")));
+    return true;
+}
+
+void VelDialog::slotButtonApply()
+{
+    closeAllowed = true;
+    m_printerTab->reloadQueueTable();
+    if (!currentCatalog) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Select a printer."), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (m_printerTab->installedChanged()) {
+        applyInstalledOptions();
+        return;
+    }
+    if (writeTolpoptions())
+        showSuccess();
+}
+
+void VelDialog::applyInstalledOptions()
+{
+    const QHash<QString, QString> installed = m_printerTab->collectValues();
+    QString arguments;
+    for (auto it = installed.constBegin(); it != installed.constEnd(); ++it)
+        arguments += it.key() + QLatin1Char('=') + it.value() + QLatin1Char(' ');
+    // The privileged update is not available in this build: nothing is
+    // changed, and OK keeps the window open.
+    closeAllowed = false;
+    QMessageBox::critical(this, tr("Password Prompt"),
+                          tr("The installed options could not be changed: updating the printer needs administrator "
+                             "rights, which this version cannot ask for yet."));
+}
+
+void VelDialog::accept()
+{
+    slotButtonApply();
+    if (closeAllowed)
+        QDialog::accept();
+}
+
+void VelDialog::reject()
+{
+    if (!activeValuesFile().isEmpty() && currentCatalog)
+        revertValuesFile(activeValuesFile());
+    QDialog::reject();
+}
+
+void VelDialog::tabSelected()
+{
+}
+
+void VelDialog::toggleColorMode()
+{
+}
+
+void VelDialog::togglePublishingFronAndBackLabel()
 {
 }

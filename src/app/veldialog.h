@@ -3,13 +3,25 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
 #include <sys/types.h>
 
+class QDialogButtonBox;
+class QPushButton;
 class Tab;
+class PrinterTab;
+class VelTabWidget;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
 bool refuseRoot(uid_t effectiveUid, QWidget *parent);
 
+// True when the last constraint pass found no conflict on any tab.
+bool constraintsSatisfied();
+
+// The program's one window: the tab strip, the profile, help and logo
+// buttons, and OK, Cancel and Apply. It refreshes every tab when a queue is
+// chosen, runs the constraint pass after every change and writes the
+// options on Apply.
 class VelDialog : public QDialog
 {
     Q_OBJECT
@@ -21,10 +33,54 @@ public:
     // then ends without showing the window.
     bool refused() const { return m_refused; }
 
+    const QList<Tab *> &allTabs() const { return tabs; }
+    PrinterTab *printerTab() const { return m_printerTab; }
+    VelTabWidget *strip() const { return tabWidget; }
+    QDialogButtonBox *buttons() const { return buttonBox; }
+    QPushButton *saveAs() const { return saveAsButton; }
+    QPushButton *profiles() const { return profilesButton; }
+    int passCount() const { return constraintPassCount; }
+    bool isCloseAllowed() const { return closeAllowed; }
+
+    // Compares the CUPS destinations with the known ones and reloads the
+    // queue list when they differ; returns whether they did.
+    bool checkQueuesChanged();
+    void applyInstalledOptions();
+
 public slots:
+    bool writeTolpoptions();
     void setConstraints();
+    void toggleColorMode();
+    void togglePublishingFronAndBackLabel();
+
+private slots:
+    void accept() override;
+    void unselectPrinters();
+    void slotButtonApply();
+    void printerChanged(int row, int collumn, int, int);
+    void profileChanged();
+    void reject() override;
+    void tabSelected();
 
 private:
-    bool m_refused = false;
+    friend class PrinterTab;
+
+    void applyAvailability(int index);
+    void showWriteError(const QString &details);
+    void showSuccess();
+    void constraintPass(int depth);
+
+    bool closeAllowed = true;
+    qint32 constraintPassCount = 0;
+    QPushButton *saveAsButton = nullptr;
+    QPushButton *profilesButton = nullptr;
+    VelTabWidget *tabWidget = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QPushButton *helpButton = nullptr;
+    QPushButton *logoButton = nullptr;
     QList<Tab *> tabs;
+    PrinterTab *m_printerTab = nullptr;
+    std::shared_ptr<QList<Tab *>> sharedTabs;
+    bool queueSwitching = false;
+    bool m_refused = false;
 };

@@ -21,6 +21,12 @@ inline ppd_attr_t *findAttr(ppd_file_t *ppd, const char *name, const char *spec)
 inline ppd_attr_t *findNextAttr(ppd_file_t *ppd, const char *name, const char *spec) { return ppdFindNextAttr(ppd, name, spec); }
 // A temporary copy of the queue's PPD; the caller deletes it.
 inline const char *fetchPPD(const char *queue) { return cupsGetPPD(queue); }
+// Fetches the PPD only when it changed after `*modified`; `path` (empty on
+// input) receives the temporary file's name.
+inline http_status_t fetchPPDIfNewer(const char *queue, time_t *modified, char *path, size_t size)
+{
+    return cupsGetPPD3(CUPS_HTTP_DEFAULT, queue, modified, path, size);
+}
 } // namespace cupsppd
 
 #pragma GCC diagnostic pop

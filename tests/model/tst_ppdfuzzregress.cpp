@@ -153,7 +153,8 @@ void TestPpdFuzzRegress::loadsSafely_data()
                + "*cupsUIConstraints b: \" *VQBooklet Left *Option22 False *Stpl Front \"\n"
                + "*cupsUIConstraints c: \"*\"\n*cupsUIConstraints d: \"\"\n*cupsUIConstraints e: \"* * *\"\n"
                + "*cupsUIConstraints f: \"*VQBooklet\"\n*cupsUIConstraints g: \"*VQBooklet Left*Option22 False*Stpl Front\"\n"
-               + "*cupsUIConstraints h: \"*VQBooklet Left\t*Option22 False *Stpl Front *Stpl None\"\n")
+               + "*cupsUIConstraints h: \"*VQBooklet Left\t*Option22 False *Stpl Front\"\n"
+               + "*cupsUIConstraints i: \"*VQBooklet Left *Option22 False *Stpl Front *Stpl None\"\n")
         << true << QStringList{ "VQBooklet", "Option22", "cStpl" };
     // libcups refuses high bytes in option and choice keywords, but not in
     // texts, defaults and attribute values.
@@ -197,12 +198,16 @@ void TestPpdFuzzRegress::loadsSafely()
     QVERIFY(again);
     QCOMPARE(keywordsOf(*again), keywordsOf(*catalog));
 
-    // Every selection and then clearing must leave no mark from any option
-    // of the catalogue behind.
+    // Every selection, also of no choice and of another option's choice,
+    // and then clearing must leave no mark from any option of the
+    // catalogue behind.
     const QList<vOption *> options = catalog->allOptions();
+    vChoice *foreign = catalog->lookup(QStringLiteral("PGTToggle"))->choices().value(0);
     for (vOption *option : options) {
         for (vChoice *choice : option->choices())
             option->selectChoice(choice);
+        option->selectChoice(nullptr);
+        option->selectChoice(foreign);
     }
     verifyConsistent(*catalog);
     catalog->clearAllMarks();

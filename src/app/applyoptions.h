@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settingsfiles.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Tab;
+typedef struct ppd_file_s ppd_file_t;
+
+// The values of every tab but the Printer tab: each tab's own values, one
+// per keyword (later tabs win), then every tab's extra values added on top.
+ValueHash collectAllValues(const QList<Tab *> &tabs);
+
+// lpoptions' arguments for the queue: every option of the PPD's top-level
+// groups, in PPD order, whose collected value is not empty. Each value is
+// one argument, whatever blanks or quotes it holds.
+QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values);
+
+struct CommandResult {
+    bool ok = false;
+    QString details; // what went wrong, for the user
+};
+
+// Runs lpoptions without a shell and waits at most `timeoutMs`; a non-zero
+// exit status is a failure.
+CommandResult runLpoptions(const QStringList &arguments, int timeoutMs = 30000);

@@ -1,0 +1,6 @@
+#include "desktopsettings.h"
+
+void refreshDesktopPrintSettings(const QString &pageSize)
+{
+    Q_UNUSED(pageSize)
+}

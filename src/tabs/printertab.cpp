@@ -1,0 +1,340 @@
+#include "printertab.h"
+
+#include "app/settingsfiles.h"
+#include "app/veldialog.h"
+#include "model/optionmodel.h"
+#include "model/ppdloader.h"
+#include "queuelist.h"
+#include "widgets/comboboxex.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QSet<QString> g_knownQueues;
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+const QSet<QString> &knownQueues()
+{
+    return g_knownQueues;
+}
+
+PrinterTab::PrinterTab(VelDialog *window)
+    : Tab(window)
+{
+    createWidgets();
+    connectWidgets();
+}
+
+void PrinterTab::updateTabName()
+{
+    m_tabName = tr("Printer");
+}
+
+QIcon PrinterTab::tabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-printer"));
+}
+
+QIcon PrinterTab::tabConstraintIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
+}
+
+bool PrinterTab::isAvailable()
+{
+    return true;
+}
+
+void PrinterTab::setHeaders()
+{
+    tblPrinters->setHorizontalHeaderLabels({ tr("Printers"), tr("Destination"), tr("Status") });
+}
+
+void PrinterTab::createWidgets()
+{
+    updateTabName();
+
+    tblPrinters = new QTableWidget(0, 3, this);
+    tblPrinters->setAccessibleName(QStringLiteral("tblPrinters"));
+    setHeaders();
+    tblPrinters->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblPrinters->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblPrinters->verticalHeader()->hide();
+    tblPrinters->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPrinters->horizontalHeader()->setStretchLastSection(true);
+    tblPrinters->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tblPrinters->setTabKeyNavigation(false);
+    buildQueueTable();
+
+    installedTitle = new QLabel(tr("Installed options"), this);
+    installedTitle->setEnabled(false);
+    lblRootWarning = new QLabel(tr("Root access is required to make changes to installable options"), this);
+    lblRootWarning->setAccessibleName(QStringLiteral("lblRootWarning"));
+    const QString background = QApplication::palette().brush(backgroundRole()).color().name();
+    lblRootWarning->setStyleSheet(QStringLiteral("QLabel{color: red; font-family: Sans; font-size: 10px; border-width: "
+                                                 "1px; border-color: %1; border-style: solid}")
+                                      .arg(background));
+    lblRootWarning->hide();
+
+    installedArea = new QScrollArea(this);
+    installedArea->setWidgetResizable(true);
+    auto *inner = new QWidget(installedArea);
+    installedGrid = new QGridLayout(inner);
+    installedGrid->setColumnStretch(2, 1);
+    installedGrid->setRowStretch(999, 1);
+    installedGrid->setSizeConstraint(QLayout::SetFixedSize);
+    installedArea->setWidget(inner);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(tblPrinters);
+    auto *titleRow = new QGridLayout;
+    titleRow->addWidget(installedTitle, 0, 0, 1, 3, Qt::AlignLeft);
+    titleRow->addWidget(lblRootWarning, 0, 3, 1, 8, Qt::AlignLeft);
+    layout->addLayout(titleRow);
+    layout->addWidget(installedArea);
+
+    // The queue is loaded before the window refreshes the tabs.
+    connect(tblPrinters, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
+    if (m_window)
+        connect(tblPrinters, &QTableWidget::currentCellChanged, m_window, &VelDialog::printerChanged);
+}
+
+void PrinterTab::fillQueueTable()
+{
+    const QList<QueueRow> rows = listMakerQueues(&g_knownQueues);
+    tblPrinters->setRowCount(rows.size());
+    QStringList names;
+    for (int i = 0; i < rows.size(); ++i) {
+        tblPrinters->setItem(i, 0, readOnlyItem(rows.at(i).name));
+        tblPrinters->setItem(i, 1, readOnlyItem(rows.at(i).deviceUri));
+        names << rows.at(i).name;
+    }
+    const QHash<QString, QString> states = queueStateTexts(names);
+    for (int i = 0; i < rows.size(); ++i)
+        tblPrinters->setItem(i, 2, readOnlyItem(states.value(rows.at(i).name)));
+}
+
+void PrinterTab::buildQueueTable()
+{
+    g_knownQueues.clear();
+    fillQueueTable();
+    if (tblPrinters->rowCount() == 0) {
+        for (int column = 0; column < 3; ++column)
+            tblPrinters->setColumnWidth(column, 186);
+    } else {
+        tblPrinters->resizeColumnsToContents();
+        tblPrinters->resizeRowsToContents();
+    }
+}
+
+void PrinterTab::reloadQueueTable()
+{
+    const bool tableBlocked = tblPrinters->blockSignals(true);
+    blockWidgetSignals(true);
+    const int row = tblPrinters->currentRow();
+    const int widths[] = { tblPrinters->columnWidth(0), tblPrinters->columnWidth(1), tblPrinters->columnWidth(2) };
+
+    g_knownQueues.clear();
+    tblPrinters->clearContents();
+    tblPrinters->setRowCount(0);
+    setHeaders();
+    tblPrinters->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblPrinters->setSelectionMode(QAbstractItemView::SingleSelection);
+    fillQueueTable();
+    if (tblPrinters->rowCount() > 0) {
+        tblPrinters->resizeColumnsToContents();
+        tblPrinters->resizeRowsToContents();
+    }
+    for (int column = 0; column < 3; ++column)
+        tblPrinters->setColumnWidth(column, widths[column]);
+    // The same index, even if another queue sits there now; the loaded
+    // catalogue stays as it is.
+    if (row >= 0 && row < tblPrinters->rowCount())
+        tblPrinters->setCurrentCell(row, 0);
+
+    blockWidgetSignals(false);
+    tblPrinters->blockSignals(tableBlocked);
+}
+
+void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)
+{
+    Q_UNUSED(collumn)
+    Q_UNUSED(prev_collumn)
+    if (row == prev_row)
+        return;
+    const QTableWidgetItem *item = row >= 0 ? tblPrinters->item(row, 0) : nullptr;
+    const QString queue = item ? item->text() : QString();
+    installCurrentCatalog(nullptr);
+    if (!queue.isEmpty())
+        installCurrentCatalog(loadQueueCatalog(queue));
+    if (!currentCatalog)
+        lblRootWarning->hide();
+    setActiveValuesFile(currentCatalog ? queueValuesFile(queue) : QString());
+}
+
+void PrinterTab::clearInstalledWidgets()
+{
+    for (QWidget *widget : qAsConst(installedItems)) {
+        widget->hide();
+        installedGrid->removeWidget(widget);
+        widget->deleteLater();
+    }
+    installedItems.clear();
+    optionWidgets.clear();
+    optionLabels.clear();
+    installedRowCount = 0;
+}
+
+void PrinterTab::buildInstalledWidgets()
+{
+    QWidget *inner = installedArea->widget();
+    for (const vOption *option : currentCatalog->installedOptions()) {
+        const QString &keyword = option->keyword();
+        if (option->hasChoice(QStringLiteral("True")) && option->hasChoice(QStringLiteral("False"))) {
+            auto *box = new QCheckBox(option->text(), inner);
+            box->setAccessibleName(QStringLiteral("chkBx") + keyword);
+            box->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            installedGrid->addWidget(box, installedRowCount++, 0, Qt::AlignLeft);
+            optionWidgets.insert(keyword, box);
+            optionLabels.insert(keyword, box);
+            installedItems << box;
+        } else {
+            auto *label = new QLabel(inner);
+            label->setAccessibleName(QStringLiteral("lbl") + keyword);
+            auto *combo = new ComboBoxEx(inner);
+            combo->setAccessibleName(QStringLiteral("cmbBx") + keyword);
+            combo->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            installedGrid->addWidget(label, installedRowCount++, 0, Qt::AlignLeft | Qt::AlignBottom);
+            installedGrid->addWidget(combo, installedRowCount++, 0, Qt::AlignLeft | Qt::AlignTop);
+            optionWidgets.insert(keyword, combo);
+            optionLabels.insert(keyword, label);
+            installedItems << label << combo;
+        }
+    }
+}
+
+void PrinterTab::connectComboBox(QComboBox *combo)
+{
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, qOverload<int>(&Tab::markOption),
+            Qt::UniqueConnection);
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &PrinterTab::checkForChanges,
+            Qt::UniqueConnection);
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &Tab::enableOptions, Qt::UniqueConnection);
+    if (m_window)
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), m_window, &VelDialog::setConstraints,
+                Qt::UniqueConnection);
+}
+
+void PrinterTab::connectCheckBox(QObject *box)
+{
+    auto *checkBox = qobject_cast<QCheckBox *>(box);
+    if (!checkBox)
+        return;
+    connect(checkBox, &QCheckBox::stateChanged, this, qOverload<int>(&Tab::markOption), Qt::UniqueConnection);
+    connect(checkBox, &QCheckBox::stateChanged, this, &PrinterTab::checkForChanges, Qt::UniqueConnection);
+    connect(checkBox, &QCheckBox::stateChanged, this, &Tab::enableOptions, Qt::UniqueConnection);
+    if (m_window)
+        connect(checkBox, &QCheckBox::stateChanged, m_window, &VelDialog::setConstraints, Qt::UniqueConnection);
+}
+
+void PrinterTab::refresh()
+{
+    blockWidgetSignals(true);
+    if (currentCatalog) {
+        clearInstalledWidgets();
+        buildInstalledWidgets();
+    }
+    updateTabName();
+    customMarks.clear();
+    clearConflictIndicators();
+    updateLabels();
+    installedTitle->setEnabled(true);
+    installedTitle->setText(tr("Installed options"));
+    loadWidgetValues();
+    storeWidgetValues();
+    connectWidgets();
+    takeInstalledSnapshot();
+    enableOptions();
+    blockWidgetSignals(false);
+}
+
+void PrinterTab::refreshForProfile()
+{
+    blockWidgetSignals(true);
+    customMarks.clear();
+    clearConflictIndicators();
+    storeWidgetValues();
+    blockWidgetSignals(false);
+}
+
+QString PrinterTab::installedValueText(QWidget *widget) const
+{
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    return QString();
+}
+
+void PrinterTab::takeInstalledSnapshot()
+{
+    installedSnapshot.clear();
+    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it)
+        installedSnapshot.insert(it.key(), installedValueText(it.value()));
+    m_installedChanged = false;
+    lblRootWarning->hide();
+}
+
+void PrinterTab::checkForChanges(int value)
+{
+    Q_UNUSED(value)
+    m_installedChanged = false;
+    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
+        if (installedValueText(it.value()) != installedSnapshot.value(it.key()))
+            m_installedChanged = true;
+    }
+    lblRootWarning->setVisible(m_installedChanged);
+}
+
+void PrinterTab::queueChanged()
+{
+    setHeaders();
+    updateTabName();
+    QStringList names;
+    for (int row = 0; row < tblPrinters->rowCount(); ++row)
+        names << tblPrinters->item(row, 0)->text();
+    const QHash<QString, QString> states = queueStateTexts(names);
+    for (int row = 0; row < tblPrinters->rowCount(); ++row)
+        tblPrinters->item(row, 2)->setText(states.value(names.at(row)));
+    lblRootWarning->setText(tr("Root access is required to make changes to installable options"));
+    installedTitle->setText(tr("Installed options"));
+}
+
+void PrinterTab::deselectQueue()
+{
+    // Reset the current cell too, so choosing the same row again loads it.
+    const bool wasBlocked = tblPrinters->blockSignals(true);
+    tblPrinters->clearSelection();
+    tblPrinters->setCurrentCell(-1, -1);
+    tblPrinters->blockSignals(wasBlocked);
+    clearInstalledWidgets();
+    tblPrinters->scrollToTop();
+    installedTitle->setEnabled(false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// One of the maker's queues as the Printer tab lists it.
+struct QueueRow {
+    QString name;
+    QString deviceUri;
+};
+
+// The names of every CUPS destination, in cupsGetDests order.
+QStringList listDestinations();
+
+// Whether an opened PPD belongs to one of the maker's printers: exact
+// manufacturer, one of the maker's filters, and the maker's device ID.
+struct PpdFacts {
+    QByteArray manufacturer;
+    QList<QByteArray> filters;
+    QByteArray deviceId;
+    bool isMakerQueue() const;
+};
+
+// Applies the selection rule to every destination. `known` receives every
+// destination name, listed or not. A PPD is fetched again only when the
+// server says it changed since it was last examined.
+QList<QueueRow> listMakerQueues(QSet<QString> *known);
+
+// Forgets what was learnt about the queues' PPDs.
+void clearQueueFactsCache();
+
+// State texts of the given queues from one lpstat run (no shell); a queue
+// lpstat says nothing about gets an empty text.
+QHash<QString, QString> queueStateTexts(const QStringList &queues);
+
+// "Idle", "Paused", "Printing" (translated) or the line itself.
+QString classifyStateLine(const QByteArray &line);
