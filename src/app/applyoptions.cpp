@@ -26,6 +26,29 @@ ValueHash collectAllValues(const QList<Tab *> &tabs)
     return values;
 }
 
+namespace {
+
+// lpoptions parses "-o" like a command line of its own: blanks separate
+// options and quotes group. A value that holds either is quoted, so it is
+// stored whole and exactly as the tab collected it.
+QString quoteOptionValue(const QString &value)
+{
+    static const QString special = QStringLiteral(" \t\"'\\");
+    bool needsQuotes = false;
+    for (const QChar c : value) {
+        if (special.contains(c))
+            needsQuotes = true;
+    }
+    if (!needsQuotes)
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
 QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values)
 {
     QStringList arguments = { QStringLiteral("-p"), queue };
@@ -35,7 +58,7 @@ QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const Valu
             const QString keyword = QString::fromLatin1(group.options[o].keyword);
             const QString value = values.value(keyword);
             if (!value.isEmpty())
-                arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + value;
+                arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
         }
     }
     return arguments;

@@ -14,8 +14,8 @@ typedef struct ppd_file_s ppd_file_t;
 ValueHash collectAllValues(const QList<Tab *> &tabs);
 
 // lpoptions' arguments for the queue: every option of the PPD's top-level
-// groups, in PPD order, whose collected value is not empty. Each value is
-// one argument, whatever blanks or quotes it holds.
+// groups, in PPD order, whose collected value is not empty. Each option is
+// one argument; a value with blanks or quotes is quoted for lpoptions.
 QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values);
 
 struct CommandResult {

@@ -20,6 +20,30 @@ namespace {
 
 QSet<QString> g_knownQueues;
 
+// Qt makes the first row current when a table without a current row gets
+// the keyboard focus, which would choose a queue, and write its options,
+// without the user asking. The table keeps no current row until one is picked.
+class QueueTable : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (currentRow() >= 0) {
+            QTableWidget::focusInEvent(event);
+            return;
+        }
+        const bool wasBlocked = blockSignals(true);
+        const bool modelBlocked = selectionModel()->blockSignals(true);
+        QTableWidget::focusInEvent(event);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->blockSignals(modelBlocked);
+        blockSignals(wasBlocked);
+    }
+};
+
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -70,7 +94,7 @@ void PrinterTab::createWidgets()
 {
     updateTabName();
 
-    tblPrinters = new QTableWidget(0, 3, this);
+    tblPrinters = new QueueTable(0, 3, this);
     tblPrinters->setAccessibleName(QStringLiteral("tblPrinters"));
     setHeaders();
     tblPrinters->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -53,9 +53,13 @@ int examineQueue(const QString &queue, CachedFacts *cached)
         cupsppd::close(ppd);
     }
     ::unlink(path);
-    if (verdict >= 0) {
+    // Times have a resolution of one second: a PPD changed later within the
+    // second it was read would look unchanged, so such a reading is not kept.
+    if (verdict >= 0 && modified < std::time(nullptr)) {
         cached->modified = modified;
         cached->listed = verdict;
+    } else {
+        cached->modified = 0;
     }
     return verdict;
 }

@@ -33,11 +33,15 @@ QByteArray option(const QByteArray &keyword, const QList<QByteArray> &choices, c
     return out + "*CloseUI: *" + keyword + "\n";
 }
 
+// Groups of 50: libcups grows a group's option array one entry at a time,
+// which under ASan would make one huge group take many seconds.
 QByteArray manyOptions(int count)
 {
-    QByteArray out = "*OpenGroup: Many/Many\n";
+    QByteArray out;
     for (int i = 0; i < count; ++i) {
         const QByteArray k = "Many" + QByteArray::number(i);
+        if (i % 50 == 0)
+            out += (i ? "*CloseGroup: M\n" : "") + QByteArray("*OpenGroup: M/Many\n");
         out += option(k, { "A", "B", "C" }, "A");
         if (i) {
             out += "*UIConstraints: *" + k + " B *Many" + QByteArray::number(i - 1) + " C\n";
@@ -45,7 +49,7 @@ QByteArray manyOptions(int count)
                 + QByteArray::number(i - 1) + " A *Many0 B\"\n";
         }
     }
-    return out + "*CloseGroup: Many\n";
+    return out + "*CloseGroup: M\n";
 }
 
 QStringList keywordsOf(const vOptionCatalog &catalog)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -51,4 +52,42 @@ void writeFileBytes(const QString &path, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
     file.write(content);
+}
+
+int runCommand(const QString &program, const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000) || !process.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void addQueue(const QString &name, const QString &ppdPath)
+{
+    QByteArray output;
+    if (runCommand(QStringLiteral("lpadmin"),
+                   { "-p", name, "-E", "-v", "socket://127.0.0.1:9", "-P", ppdPath }, &output) != 0)
+        qFatal("lpadmin could not add %s: %s", qPrintable(name), output.constData());
+}
+
+void removeQueue(const QString &name)
+{
+    runCommand(QStringLiteral("lpadmin"), { "-x", name });
+}
+
+QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements)
+{
+    QByteArray text = readFileBytes(fixturePath(fixture));
+    for (const auto &replacement : replacements) {
+        if (!text.contains(replacement.first))
+            qFatal("%s has no %s", qPrintable(fixture), replacement.first.constData());
+        text.replace(replacement.first, replacement.second);
+    }
+    const QString path = dir + QLatin1Char('/') + QString::number(qHash(text)) + QStringLiteral(".ppd");
+    writeFileBytes(path, text);
+    return path;
 }

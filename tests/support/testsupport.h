@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Points USER and the process-wide settings directory at a per-process
 // name below /usr/share/velmora, and removes that directory again.
@@ -27,3 +30,14 @@ QString fixturePath(const QString &fileName);
 // Whole content of a file, or a null array when it cannot be read.
 QByteArray readFileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &content);
+
+// Runs a command without a shell; returns its exit code (-1 when it could
+// not run) and puts standard output and error into `output`.
+int runCommand(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
+
+// Adds a queue to the private cupsd from a PPD file; its device prints nowhere.
+void addQueue(const QString &name, const QString &ppdPath);
+void removeQueue(const QString &name);
+
+// Fixture text with some lines replaced, written to `dir`; returns the path.
+QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements);

@@ -1,0 +1,308 @@
+#include "app/applyoptions.h"
+#include "app/settingsfiles.h"
+#include "app/veldialog.h"
+#include "model/optionmodel.h"
+#include "model/ppdloader.h"
+#include "tabs/printertab.h"
+#include "testsupport.h"
+#include "widgets/veltabwidget.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cups/cups.h>
+
+namespace {
+
+int rowOf(VelDialog &window, const QString &queue)
+{
+    QTableWidget *table = window.printerTab()->queueTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue)
+            return row;
+    }
+    return -1;
+}
+
+// Answers every message box that comes up while `action` runs, and
+// returns their texts in order.
+QStringList answeringBoxes(const std::function<void()> &action)
+{
+    QStringList texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    timer.start(20);
+    action();
+    return texts;
+}
+
+QByteArray userOptions(const QString &queue)
+{
+    QByteArray output;
+    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
+    return output;
+}
+
+bool stripShowsOnlyPrinter(VelDialog &window)
+{
+    for (int i = 1; i < window.strip()->count(); ++i) {
+        if (window.strip()->isTabEnabled(i))
+            return false;
+    }
+    return window.strip()->isTabEnabled(0);
+}
+
+} // namespace
+
+class TestVelDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithNothingSelected();
+    void listsTheMakersQueues();
+    void firstSelectionWritesOnce();
+    void applyWithoutQueue();
+    void vanishedQueueIsNoticedOnce();
+    void installedOptionChangeTakesPrivilegedPath();
+    void cancelRevertsStaleValues();
+    void emptyTableColumns();
+    void lpoptionsArgumentsFollowPpdOrder();
+    void lpoptionsFailureIsReported();
+
+private:
+    std::unique_ptr<ScopedTestUser> m_user;
+};
+
+void TestVelDialog::init()
+{
+    m_user = std::make_unique<ScopedTestUser>();
+    installCurrentCatalog(nullptr);
+    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+}
+
+void TestVelDialog::cleanup()
+{
+    installCurrentCatalog(nullptr);
+    m_user.reset();
+}
+
+void TestVelDialog::startsWithNothingSelected()
+{
+    VelDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!currentCatalog);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora Optidesk"));
+    QCOMPARE(window.strip()->count(), 9);
+    QVERIFY(stripShowsOnlyPrinter(window));
+    QVERIFY(!window.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!window.saveAs()->isEnabled());
+    QVERIFY(!window.profiles()->isEnabled());
+    // Showing the window and giving the table focus loads no queue.
+    window.printerTab()->queueTable()->setFocus();
+    QApplication::processEvents();
+    QVERIFY(!currentCatalog);
+}
+
+void TestVelDialog::listsTheMakersQueues()
+{
+    VelDialog window;
+    QTableWidget *table = window.printerTab()->queueTable();
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        names << table->item(row, 0)->text();
+        QCOMPARE(table->item(row, 1)->text(), QStringLiteral("socket://127.0.0.1:9"));
+        QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Idle"));
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({ "velmora-c4500", "velmora-m2000", "velmora-vp900" }));
+    QVERIFY(knownQueues().contains("foreign-office"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Printers"));
+}
+
+void TestVelDialog::firstSelectionWritesOnce()
+{
+    VelDialog window;
+    const QString queue = QStringLiteral("velmora-c4500");
+    const QString values = queueValuesFile(queue);
+    QVERIFY(!QFile::exists(values));
+
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    QVERIFY(currentCatalog);
+    QCOMPARE(currentCatalog->queueName(), queue);
+    QCOMPARE(activeValuesFile(), values);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora Optidesk - velmora-c4500"));
+    QVERIFY2(QFile::exists(values), "the first selection writes the values file");
+    QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(window.profiles()->isEnabled());
+
+    // Installed options are shown, check boxes for True/False options.
+    QVERIFY(window.printerTab()->findChild<QCheckBox *>(QString(), Qt::FindChildrenRecursively));
+    bool found = false;
+    for (QCheckBox *box : window.printerTab()->findChildren<QCheckBox *>()) {
+        if (box->accessibleName() == QLatin1String("chkBxOption17"))
+            found = true;
+    }
+    QVERIFY(found);
+
+    // Another queue, then back: the values file exists, nothing is rewritten.
+    const QDateTime written = QFileInfo(values).lastModified();
+    QFile::remove(values);
+    writeFileBytes(values, "Marker=kept\n");
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-m2000")), 0);
+    QCOMPARE(currentCatalog->queueName(), QStringLiteral("velmora-m2000"));
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    QCOMPARE(readFileBytes(values), QByteArray("Marker=kept\n"));
+    Q_UNUSED(written)
+}
+
+void TestVelDialog::applyWithoutQueue()
+{
+    VelDialog window;
+    const QStringList boxes = answeringBoxes([&] {
+        QMetaObject::invokeMethod(&window, "slotButtonApply", Qt::DirectConnection);
+    });
+    QCOMPARE(boxes, QStringList({ "Select a printer." }));
+}
+
+void TestVelDialog::vanishedQueueIsNoticedOnce()
+{
+    const QString queue = QStringLiteral("vanishing");
+    addQueue(queue, fixturePath("velmora-m2000.ppd"));
+    VelDialog window;
+    window.show();
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    QCOMPARE(currentCatalog->queueName(), queue);
+
+    removeQueue(queue);
+    const QStringList boxes = answeringBoxes([&] { window.setConstraints(); });
+    QCOMPARE(boxes, QStringList({ "It looks like your installed printers have changed.\nReloading list now." }));
+    QVERIFY(!currentCatalog);
+    QCOMPARE(rowOf(window, queue), -1);
+    QVERIFY(stripShowsOnlyPrinter(window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora Optidesk"));
+    QVERIFY(!window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+
+    // Nothing changed since: no further box.
+    QVERIFY(answeringBoxes([&] { window.checkQueuesChanged(); }).isEmpty());
+
+    // The same row can be chosen again afterwards.
+    window.printerTab()->queueTable()->setCurrentCell(0, 0);
+    QVERIFY(currentCatalog);
+}
+
+void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
+{
+    VelDialog window;
+    window.show();
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-c4500")), 0);
+    QCheckBox *tray = nullptr;
+    for (QCheckBox *box : window.printerTab()->findChildren<QCheckBox *>()) {
+        if (box->accessibleName() == QLatin1String("chkBxOption17"))
+            tray = box;
+    }
+    QVERIFY(tray);
+    QVERIFY(!window.printerTab()->rootWarning()->isVisible());
+    tray->click();
+    QVERIFY(window.printerTab()->rootWarning()->isVisible());
+    QVERIFY(window.printerTab()->installedChanged());
+    tray->click();
+    QVERIFY(!window.printerTab()->rootWarning()->isVisible());
+    tray->click();
+
+    const QByteArray before = userOptions("velmora-c4500");
+    QStringList boxes = answeringBoxes([&] {
+        QMetaObject::invokeMethod(&window, "accept", Qt::DirectConnection);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first() != QLatin1String("Settings applied."));
+    QVERIFY(!window.isCloseAllowed());
+    QVERIFY(window.isVisible());
+    QCOMPARE(userOptions("velmora-c4500"), before);
+}
+
+void TestVelDialog::cancelRevertsStaleValues()
+{
+    VelDialog window;
+    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-c4500")), 0);
+    writeFileBytes(activeValuesFile(), "PageSize=A5;Letter\nDuplex=DuplexTumble;None\n");
+    QMetaObject::invokeMethod(&window, "reject", Qt::DirectConnection);
+    QCOMPARE(readFileBytes(queueValuesFile("velmora-c4500")), QByteArray("PageSize=A4;A4\nDuplex=DuplexTumble;None\n"));
+}
+
+void TestVelDialog::emptyTableColumns()
+{
+    // A server with no queues at all.
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    cupsSetServer("/nonexistent/optidesk.sock");
+    PrinterTab tab(nullptr);
+    cupsSetServer(server.constData());
+    QCOMPARE(tab.queueTable()->rowCount(), 0);
+    for (int column = 0; column < 3; ++column)
+        QCOMPARE(tab.queueTable()->columnWidth(column), 186);
+}
+
+void TestVelDialog::lpoptionsArgumentsFollowPpdOrder()
+{
+    const FetchedPPD fetched(QStringLiteral("velmora-c4500"));
+    QVERIFY(fetched.ppd());
+    ValueHash values;
+    values.insert("Duplex", "DuplexNoTumble");
+    values.insert("PageRegion", "A5");
+    values.insert("PageSize", "A5");
+    values.insert("MediaType", "");
+    values.insert("cStpl", "True");
+    values.insert("VQCollate1", "a value with \"quotes\" and blanks");
+    const QStringList arguments = lpoptionsArguments(fetched.ppd(), "velmora-c4500", values);
+    QCOMPARE(arguments, QStringList({ "-p", "velmora-c4500", "-o", "PageSize=A5", "-o", "PageRegion=A5", "-o",
+                                      "Duplex=DuplexNoTumble", "-o",
+                                      "VQCollate1=\"a value with \\\"quotes\\\" and blanks\"" }));
+
+    QVERIFY(runLpoptions(arguments).ok);
+    const QByteArray stored = userOptions("velmora-c4500");
+    QVERIFY2(stored.contains("PageSize=A5") && stored.contains("Duplex=DuplexNoTumble"), stored.constData());
+    QVERIFY2(stored.contains("VQCollate1='a value with \"quotes\" and blanks'"), stored.constData());
+    QVERIFY2(!stored.contains("blanks=true"), stored.constData());
+}
+
+void TestVelDialog::lpoptionsFailureIsReported()
+{
+    // lpoptions itself accepts almost anything; a stand-in that fails the
+    // way a broken installation would shows that its status is read.
+    QTemporaryDir bin;
+    const QString standIn = bin.filePath(QStringLiteral("lpoptions"));
+    writeFileBytes(standIn, "#!/bin/sh\necho 'lpoptions: Unable to save defaults' >&2\nexit 1\n");
+    QFile::setPermissions(standIn, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const CommandResult failed = runLpoptions({ "-p", "velmora-c4500", "-o", "PageSize=A4" });
+    QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    const CommandResult missing = runLpoptions({ "-p", "velmora-c4500" });
+    qputenv("PATH", path);
+
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.details, QStringLiteral("lpoptions: Unable to save defaults"));
+    QVERIFY(!missing.ok);
+    QVERIFY(!missing.details.isEmpty());
+}
+
+QTEST_MAIN(TestVelDialog)
+#include "tst_veldialog.moc"
