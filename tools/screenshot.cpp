@@ -2,9 +2,20 @@
 // what a tab or the window shows without a display.
 //
 //   optidesk-screenshot tabstrip OUT.png
+//   optidesk-screenshot window OUT.png [QUEUE]
+//
+// The window is shown for a throw-away user (its own HOME and settings
+// folder), so taking a picture changes nobody's print defaults.
+#include "app/veldialog.h"
+#include "tabs/printertab.h"
 #include "widgets/veltabwidget.h"
 
+#include <QDir>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QStyleFactory>
@@ -14,7 +25,8 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n";
+    QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
+                           "       optidesk-screenshot window OUT.png [QUEUE]\n";
     return 2;
 }
 
@@ -48,6 +60,28 @@ int tabStrip(const QString &out)
     return save(&strip, out) ? 0 : 1;
 }
 
+// The main window, with QUEUE selected when given.
+int window(const QString &out, const QString &queue)
+{
+    VelDialog dialog;
+    if (dialog.refused())
+        return 1;
+    if (!queue.isEmpty()) {
+        QTableWidget *table = dialog.printerTab()->queueTable();
+        int row = -1;
+        for (int i = 0; i < table->rowCount(); ++i) {
+            if (table->item(i, 0)->text() == queue)
+                row = i;
+        }
+        if (row < 0) {
+            QTextStream(stderr) << "no queue " << queue << " of the maker in CUPS\n";
+            return 1;
+        }
+        table->setCurrentCell(row, 0);
+    }
+    return save(&dialog, out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -61,5 +95,14 @@ int main(int argc, char **argv)
         return usage();
     if (args.at(1) == QLatin1String("tabstrip"))
         return tabStrip(args.at(2));
+    if (args.at(1) == QLatin1String("window")) {
+        QTemporaryDir home;
+        const QString user = QStringLiteral("optidesk-screenshot-%1").arg(QCoreApplication::applicationPid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("USER", user.toLocal8Bit());
+        const int status = window(QFileInfo(args.at(2)).absoluteFilePath(), args.value(3));
+        QDir(QStringLiteral("/usr/share/velmora/") + user).removeRecursively();
+        return status;
+    }
     return usage();
 }

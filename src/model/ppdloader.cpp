@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
+#include <QUrl>
 
 #include <cstring>
 #include <unistd.h>
@@ -453,13 +454,39 @@ void loadPPDOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
     catalog->setVpslFilter(anyFilterContains(ppd, "velfilter_vpsl_H"));
 }
 
+namespace {
+
+// The PPD of a queue of the server we talk to, in one request. libcups'
+// own fetch first asks where the queue lives, which doubles the cost of
+// looking at many queues; it remains the way for queues held elsewhere.
+QString fetchLocalPPD(const QString &queue)
+{
+    char path[1024];
+    const int fd = cupsTempFd(path, sizeof(path));
+    if (fd < 0)
+        return QString();
+    const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    const http_status_t status = cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), fd);
+    ::close(fd);
+    if (status != HTTP_STATUS_OK) {
+        ::unlink(path);
+        return QString();
+    }
+    return QFile::decodeName(path);
+}
+
+} // namespace
+
 FetchedPPD::FetchedPPD(const QString &queue)
 {
-    const char *path = cupsppd::fetchPPD(queue.toUtf8().constData());
-    if (!path)
-        return;
-    m_tempFile = QFile::decodeName(path);
-    m_ppd = cupsppd::openFile(path);
+    m_tempFile = fetchLocalPPD(queue);
+    if (m_tempFile.isEmpty()) {
+        const char *path = cupsppd::fetchPPD(queue.toUtf8().constData());
+        if (!path)
+            return;
+        m_tempFile = QFile::decodeName(path);
+    }
+    m_ppd = cupsppd::openFile(QFile::encodeName(m_tempFile).constData());
 }
 
 FetchedPPD::~FetchedPPD()

@@ -1,6 +1,7 @@
 #include "queuelist.h"
 
 #include "model/cupsppd.h"
+#include "model/ppdloader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,7 @@
 namespace {
 
 struct CachedFacts {
-    time_t modified = 0;
+    time_t configChanged = 0; // 0: nothing known
     bool listed = false;
 };
 
@@ -20,6 +21,54 @@ QHash<QString, CachedFacts> &factsCache()
 {
     static QHash<QString, CachedFacts> cache;
     return cache;
+}
+
+// What the server says of each printer without sending its PPD: the
+// device ID (cupsd takes it from the PPD's 1284DeviceID) and the time of
+// the last change of its configuration, the PPD included.
+struct ServerFacts {
+    bool hasDeviceId = false;
+    QByteArray deviceId;
+    time_t configChanged = 0;
+};
+
+QHash<QString, ServerFacts> askServer()
+{
+    QHash<QString, ServerFacts> facts;
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    static const char *const wanted[] = { "printer-name", "printer-device-id", "printer-config-change-time" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        return facts;
+    QString name;
+    ServerFacts current;
+    auto flush = [&] {
+        if (!name.isEmpty())
+            facts.insert(name, current);
+        name.clear();
+        current = ServerFacts();
+    };
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
+        const char *attrName = ippGetName(attr);
+        if (!attrName) {
+            flush();
+            continue;
+        }
+        const QByteArray key(attrName);
+        if (key == "printer-name") {
+            name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        } else if (key == "printer-device-id") {
+            const char *value = ippGetString(attr, 0, nullptr);
+            current.deviceId = value ? QByteArray(value) : QByteArray();
+            current.hasDeviceId = !current.deviceId.isEmpty();
+        } else if (key == "printer-config-change-time") {
+            current.configChanged = ippGetInteger(attr, 0);
+        }
+    }
+    flush();
+    ippDelete(response);
+    return facts;
 }
 
 PpdFacts readFacts(ppd_file_t *ppd)
@@ -33,35 +82,24 @@ PpdFacts readFacts(ppd_file_t *ppd)
     return facts;
 }
 
-// Asks CUPS for the queue's PPD only when it changed since `modified`.
-// Returns the verdict, or -1 when the PPD could not be had.
-int examineQueue(const QString &queue, CachedFacts *cached)
+// The selection rule for one queue, reading its PPD only when needed.
+bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *cached)
 {
-    char path[1024] = "";
-    time_t modified = cached->modified;
-    const http_status_t status = cupsppd::fetchPPDIfNewer(queue.toUtf8().constData(), &modified, path, sizeof(path));
-    if (status == HTTP_STATUS_NOT_MODIFIED && cached->modified != 0)
+    // The rule needs "MFG:Velm" in the device ID: a queue whose ID lacks
+    // it is decided without fetching its PPD.
+    if (server.hasDeviceId && !server.deviceId.contains("MFG:Velm"))
+        return false;
+    if (cached->configChanged != 0 && cached->configChanged == server.configChanged)
         return cached->listed;
-    if (status != HTTP_STATUS_OK) {
-        if (path[0])
-            ::unlink(path);
-        return -1;
-    }
-    int verdict = -1;
-    if (ppd_file_t *ppd = cupsppd::openFile(path)) {
-        verdict = readFacts(ppd).isMakerQueue();
-        cupsppd::close(ppd);
-    }
-    ::unlink(path);
-    // Times have a resolution of one second: a PPD changed later within the
-    // second it was read would look unchanged, so such a reading is not kept.
-    if (verdict >= 0 && modified < std::time(nullptr)) {
-        cached->modified = modified;
-        cached->listed = verdict;
-    } else {
-        cached->modified = 0;
-    }
-    return verdict;
+    const FetchedPPD fetched(queue);
+    const bool listed = fetched.ppd() && readFacts(fetched.ppd()).isMakerQueue();
+    // Times have a resolution of one second: a change later within the
+    // second just read would look like no change, so such a reading is
+    // not kept.
+    const bool settled = server.configChanged != 0 && server.configChanged < std::time(nullptr);
+    cached->configChanged = settled ? server.configChanged : 0;
+    cached->listed = listed;
+    return listed;
 }
 
 } // namespace
@@ -97,6 +135,7 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
     const int count = cupsGetDests(&dests);
     QList<QueueRow> rows;
     QHash<QString, CachedFacts> &cache = factsCache();
+    const QHash<QString, ServerFacts> server = askServer();
     QSet<QString> seen;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &dest = dests[i];
@@ -107,7 +146,7 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
         if (dest.instance || seen.contains(name))
             continue;
         seen.insert(name);
-        if (examineQueue(name, &cache[name]) != 1)
+        if (!examineQueue(name, server.value(name), &cache[name]))
             continue;
         const char *uri = cupsGetOption("device-uri", dest.num_options, dest.options);
         rows.append({ name, QString::fromUtf8(uri ? uri : "") });
@@ -157,11 +196,10 @@ QHash<QString, QString> queueStateTexts(const QStringList &queues)
     QHash<QString, QString> states;
     if (queues.isEmpty())
         return states;
+    // One run for every queue: asking for each by name costs a request per
+    // queue, while the full list costs one.
     QProcess lpstat;
-    QStringList arguments;
-    for (const QString &queue : queues)
-        arguments << QStringLiteral("-p") << queue;
-    lpstat.start(QStringLiteral("lpstat"), arguments);
+    lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-p") });
     if (!lpstat.waitForStarted(10000) || !lpstat.waitForFinished(30000)) {
         lpstat.kill();
         lpstat.waitForFinished();

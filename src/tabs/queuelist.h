@@ -33,8 +33,8 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known);
 // Forgets what was learnt about the queues' PPDs.
 void clearQueueFactsCache();
 
-// State texts of the given queues from one lpstat run (no shell); a queue
-// lpstat says nothing about gets an empty text.
+// State texts of the given queues from one "lpstat -p" run (no shell); a
+// queue lpstat says nothing about gets an empty text.
 QHash<QString, QString> queueStateTexts(const QStringList &queues);
 
 // "Idle", "Paused", "Printing" (translated) or the line itself.

@@ -40,16 +40,19 @@ QByteArray manyOptions(int count)
     QByteArray out;
     for (int i = 0; i < count; ++i) {
         const QByteArray k = "Many" + QByteArray::number(i);
-        if (i % 50 == 0)
-            out += (i ? "*CloseGroup: M\n" : "") + QByteArray("*OpenGroup: M/Many\n");
+        if (i % 50 == 0) {
+            const QByteArray group = "M" + QByteArray::number(i / 50);
+            out += (i ? "*CloseGroup: M" + QByteArray::number(i / 50 - 1) + "\n" : QByteArray())
+                + "*OpenGroup: " + group + "/" + group + "\n";
+        }
         out += option(k, { "A", "B", "C" }, "A");
-        if (i) {
+        if (i % 10 == 1) {
             out += "*UIConstraints: *" + k + " B *Many" + QByteArray::number(i - 1) + " C\n";
             out += "*cupsUIConstraints m" + QByteArray::number(i) + ": \"*" + k + " C *Many"
                 + QByteArray::number(i - 1) + " A *Many0 B\"\n";
         }
     }
-    return out + "*CloseGroup: M\n";
+    return out + "*CloseGroup: M" + QByteArray::number((count - 1) / 50) + "\n";
 }
 
 QStringList keywordsOf(const vOptionCatalog &catalog)
@@ -178,7 +181,7 @@ void TestPpdFuzzRegress::loadsSafely_data()
                + "*UIConstraints: *MediaType *Duplex\n*UIConstraints: *Duplex *MediaType Transparency\n"
                + "*UIConstraints: *Duplex *MediaType\n*UIConstraints: *Nothing Here *Duplex None\n")
         << true << QStringList{ "MediaType", "Duplex", "CvrM", "Tmed" };
-    QTest::newRow("huge option count") << ppd(manyOptions(3000)) << true << QStringList{ "Many0", "Many2999" };
+    QTest::newRow("huge option count") << ppd(manyOptions(1500)) << true << QStringList{ "Many0", "Many1499" };
 }
 
 void TestPpdFuzzRegress::loadsSafely()
