@@ -5,10 +5,13 @@
 #include "model/optionmodel.h"
 #include "model/ppdloader.h"
 #include "settingsfiles.h"
+#include "tabs/booklettab.h"
+#include "tabs/generaltab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/queuelist.h"
 #include "widgets/tab.h"
+#include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
 
 #include <QDialogButtonBox>
@@ -65,9 +68,9 @@ VelDialog::VelDialog(QWidget *parent)
 
     m_printerTab = new PrinterTab(this);
     tabs << m_printerTab;
+    m_generalTab = new GeneralTab(this);
+    tabs << m_generalTab << new BookletTab(this);
     static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Basic"), "basic" },
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Layout"), "layout" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Finishing"), "finishing" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Imaging"), "imaging" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Publishing"), "publishing" },
@@ -376,6 +379,10 @@ void VelDialog::tabSelected()
 
 void VelDialog::toggleColorMode()
 {
+    // The Imaging tab's colour group follows the Basic tab's once that tab
+    // exists; until then the index is only announced.
+    if (sender() == m_generalTab->colorGroup())
+        emit colorModeChanged(m_generalTab->colorGroup()->selectedIndex());
 }
 
 void VelDialog::togglePublishingFronAndBackLabel()

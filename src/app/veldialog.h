@@ -10,6 +10,7 @@ class QDialogButtonBox;
 class QPushButton;
 class Tab;
 class PrinterTab;
+class GeneralTab;
 class VelTabWidget;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
@@ -35,6 +36,7 @@ public:
 
     const QList<Tab *> &allTabs() const { return tabs; }
     PrinterTab *printerTab() const { return m_printerTab; }
+    GeneralTab *generalTab() const { return m_generalTab; }
     VelTabWidget *strip() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
     QPushButton *saveAs() const { return saveAsButton; }
@@ -46,6 +48,10 @@ public:
     // queue list when they differ; returns whether they did.
     bool checkQueuesChanged();
     void applyInstalledOptions();
+
+signals:
+    // The colour mode chosen on the Basic tab, as the index of its button.
+    void colorModeChanged(int index);
 
 public slots:
     bool writeTolpoptions();
@@ -80,6 +86,7 @@ private:
     QPushButton *logoButton = nullptr;
     QList<Tab *> tabs;
     PrinterTab *m_printerTab = nullptr;
+    GeneralTab *m_generalTab = nullptr;
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;

@@ -311,8 +311,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::abort();
     }
     ::close(fd);
+    ::unlink(pattern.c_str());
     g_path = pattern;
-    std::atexit([] { ::unlink(g_path.c_str()); });
     return 0;
 }
 
@@ -330,8 +330,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const char *dump = std::getenv("OPTIDESK_FUZZ_WRITE_PPD"))
         writeAll(dump, text);
 
+    // libcups has read the whole file when openFile returns; removing it at
+    // once leaves nothing behind when libFuzzer ends the process.
     writeAll(g_path, text);
     ppd_file_t *ppd = cupsppd::openFile(g_path.c_str());
+    ::unlink(g_path.c_str());
     if (!ppd)
         return 0;
     exercise(ppd, selections);
