@@ -1,0 +1,200 @@
+#include "app/settingsfiles.h"
+#include "app/veldialog.h"
+#include "model/optionmodel.h"
+#include "tabs/generaltab.h"
+#include "tabs/printertab.h"
+#include "testsupport.h"
+#include "widgets/comboboxex.h"
+#include "widgets/velbuttongroup.h"
+#include "widgets/veltabwidget.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cups/cups.h>
+
+namespace {
+
+template<typename T>
+T *named(QWidget *parent, const char *accessibleName)
+{
+    for (T *widget : parent->findChildren<T *>()) {
+        if (widget->accessibleName() == QLatin1String(accessibleName))
+            return widget;
+    }
+    return nullptr;
+}
+
+void select(VelDialog &window, const QString &queue)
+{
+    QTableWidget *table = window.printerTab()->queueTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue) {
+            table->setCurrentCell(row, 0);
+            return;
+        }
+    }
+    QFAIL(qPrintable("queue not listed: " + queue));
+}
+
+QStringList answeringBoxes(const std::function<void()> &action)
+{
+    QStringList texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    timer.start(20);
+    action();
+    return texts;
+}
+
+// The user's saved defaults for a queue, as lpoptions lists them.
+QStringList userOptions(const QString &queue)
+{
+    QByteArray output;
+    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
+    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
+}
+
+// The attributes CUPS holds for a job.
+QHash<QString, QString> jobAttributes(int id)
+{
+    QHash<QString, QString> attributes;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
+        if (!ippGetName(attr))
+            continue;
+        char value[1024];
+        ippAttributeString(attr, value, sizeof(value));
+        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
+}
+
+} // namespace
+
+class TestApply : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstSelectionWritesTheDefaults();
+    void appliedOptionsReachLaterJobs();
+    void stripFollowsTheQueue();
+    void colourClickIsAnnounced();
+
+private:
+    std::unique_ptr<ScopedTestUser> m_user;
+};
+
+void TestApply::init()
+{
+    m_user = std::make_unique<ScopedTestUser>();
+    installCurrentCatalog(nullptr);
+    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+}
+
+void TestApply::cleanup()
+{
+    installCurrentCatalog(nullptr);
+    m_user.reset();
+}
+
+void TestApply::firstSelectionWritesTheDefaults()
+{
+    VelDialog window;
+    select(window, QStringLiteral("velmora-m2000"));
+    // The PPD's custom default page size is shown, and written, as Letter.
+    const QStringList options = userOptions(QStringLiteral("velmora-m2000"));
+    QVERIFY2(options.contains("PageSize=Letter") && options.contains("PageRegion=Letter"), qPrintable(options.join(' ')));
+    const QByteArray values = readFileBytes(queueValuesFile(QStringLiteral("velmora-m2000")));
+    QVERIFY2(values.contains("PageSize=Letter;Letter\n"), values.constData());
+    QVERIFY2(values.contains("ImageableArea=Letter\n"), values.constData());
+}
+
+void TestApply::appliedOptionsReachLaterJobs()
+{
+    const QString queue = QStringLiteral("velmora-c4500");
+    VelDialog window;
+    window.show();
+    select(window, queue);
+    GeneralTab *basic = window.generalTab();
+    auto *sizes = named<ComboBoxEx>(basic, "cmbBxPageSize");
+    auto *duplex = named<VelButtonGroup>(basic, "butGroupDuplex");
+    QVERIFY(sizes && duplex);
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
+    QTest::mouseClick(duplex->buttons().at(1), Qt::LeftButton);
+    QCOMPARE(duplex->selectedName(), QStringLiteral("Long edge"));
+    QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+
+    const QStringList boxes = answeringBoxes(
+        [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList({ "Success|Settings applied." }));
+    const QStringList options = userOptions(queue);
+    for (const char *expected : { "PageSize=A5", "PageRegion=A5", "Duplex=DuplexNoTumble" })
+        QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(options.join(' ')));
+    QVERIFY(!options.join(' ').contains("cStpl"));
+
+    // A job printed afterwards by any program carries the defaults. The
+    // queue holds it, so it stays to be looked at.
+    QCOMPARE(runCommand("cupsdisable", { queue }), 0);
+    QTemporaryDir dir;
+    const QString document = dir.filePath("page.txt");
+    writeFileBytes(document, "A page.\n");
+    QByteArray output;
+    QCOMPARE(runCommand("lp", { "-d", queue, document }, &output), 0);
+    const QRegularExpressionMatch match = QRegularExpression("-(\\d+) ").match(QString::fromUtf8(output));
+    QVERIFY2(match.hasMatch(), output.constData());
+    const QHash<QString, QString> job = jobAttributes(match.captured(1).toInt());
+    QCOMPARE(job.value("PageSize"), QStringLiteral("A5"));
+    QCOMPARE(job.value("PageRegion"), QStringLiteral("A5"));
+    QCOMPARE(job.value("Duplex"), QStringLiteral("DuplexNoTumble"));
+    runCommand("cancel", { "-a", queue });
+    runCommand("cupsenable", { queue });
+}
+
+void TestApply::stripFollowsTheQueue()
+{
+    VelDialog window;
+    select(window, QStringLiteral("velmora-c4500"));
+    QVERIFY(window.strip()->isTabEnabled(1)); // Basic
+    QVERIFY(window.strip()->isTabEnabled(2)); // Layout: booklet binding
+    select(window, QStringLiteral("velmora-vp900"));
+    QVERIFY(window.strip()->isTabEnabled(1));
+    QVERIFY(!window.strip()->isTabEnabled(2)); // neither booklet nor fold
+    QCOMPARE(window.strip()->tabText(1), QStringLiteral("Basic"));
+    QCOMPARE(window.strip()->tabText(2), QStringLiteral("Layout"));
+}
+
+void TestApply::colourClickIsAnnounced()
+{
+    // The Imaging tab's colour group follows this signal; it must stay wired.
+    VelDialog window;
+    window.show();
+    select(window, QStringLiteral("velmora-c4500"));
+    QSignalSpy spy(&window, &VelDialog::colorModeChanged);
+    auto *colour = named<VelButtonGroup>(window.generalTab(), "butGroupColorModelGeneral");
+    QTest::mouseClick(colour->buttons().at(1), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toInt(), 1);
+    QCOMPARE(currentCatalog->lookup("ColorModel")->currentChoice()->name(), QStringLiteral("Gray"));
+}
+
+QTEST_MAIN(TestApply)
+#include "tst_apply.moc"
