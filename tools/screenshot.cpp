@@ -2,7 +2,7 @@
 // what a tab or the window shows without a display.
 //
 //   optidesk-screenshot tabstrip OUT.png
-//   optidesk-screenshot window OUT.png [QUEUE]
+//   optidesk-screenshot window OUT.png [QUEUE [TAB]]
 //
 // The window is shown for a throw-away user (its own HOME and settings
 // folder), so taking a picture changes nobody's print defaults.
@@ -26,7 +26,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
-                           "       optidesk-screenshot window OUT.png [QUEUE]\n";
+                           "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n";
     return 2;
 }
 
@@ -60,8 +60,8 @@ int tabStrip(const QString &out)
     return save(&strip, out) ? 0 : 1;
 }
 
-// The main window, with QUEUE selected when given.
-int window(const QString &out, const QString &queue)
+// The main window, with QUEUE selected and the tab named TAB shown.
+int window(const QString &out, const QString &queue, const QString &tabName)
 {
     VelDialog dialog;
     if (dialog.refused())
@@ -78,6 +78,18 @@ int window(const QString &out, const QString &queue)
             return 1;
         }
         table->setCurrentCell(row, 0);
+    }
+    if (!tabName.isEmpty()) {
+        int index = -1;
+        for (int i = 0; i < dialog.strip()->count(); ++i) {
+            if (dialog.strip()->tabText(i) == tabName)
+                index = i;
+        }
+        if (index < 0 || !dialog.strip()->isTabEnabled(index)) {
+            QTextStream(stderr) << "no tab " << tabName << " to show for this queue\n";
+            return 1;
+        }
+        dialog.strip()->setCurrentIndex(index);
     }
     return save(&dialog, out) ? 0 : 1;
 }
@@ -100,7 +112,7 @@ int main(int argc, char **argv)
         const QString user = QStringLiteral("optidesk-screenshot-%1").arg(QCoreApplication::applicationPid());
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("USER", user.toLocal8Bit());
-        const int status = window(QFileInfo(args.at(2)).absoluteFilePath(), args.value(3));
+        const int status = window(QFileInfo(args.at(2)).absoluteFilePath(), args.value(3), args.value(4));
         QDir(QStringLiteral("/usr/share/velmora/") + user).removeRecursively();
         return status;
     }

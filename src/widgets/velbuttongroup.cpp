@@ -22,6 +22,8 @@ VelButtonGroup::VelButtonGroup(QWidget *parent, const QString &title)
     m_layout->setSpacing(3);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_label, 0, 0, 1, 4, Qt::AlignLeft);
+    m_labelColor = m_normalColor.name();
+    applyLabelStyle();
     setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }"));
     setFocusPolicy(Qt::StrongFocus);
     m_group->setExclusive(true);
@@ -136,10 +138,19 @@ void VelButtonGroup::setGroupEnabled(bool enabled)
 
 void VelButtonGroup::setLabelNormal(bool normal)
 {
-    // Every colour group, so a disabled group can still show a normal title.
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, normal ? m_normalColor : QColor(QStringLiteral("#9f9e9e")));
-    m_label->setPalette(palette);
+    // A style sheet, not the palette: the tabs' style sheets make Qt
+    // re-polish the label when the group is disabled, which would bring
+    // back the disabled colour and so grey a title meant to stay normal.
+    m_labelColor = normal ? m_normalColor.name() : QStringLiteral("#9f9e9e");
+    applyLabelStyle();
+}
+
+void VelButtonGroup::applyLabelStyle()
+{
+    QString style = QStringLiteral("QLabel { color: %1; }").arg(m_labelColor);
+    if (m_errorToolTip)
+        style += kToolTipStyle;
+    m_label->setStyleSheet(style);
 }
 
 void VelButtonGroup::setErrorMark(bool on)
@@ -151,13 +162,16 @@ void VelButtonGroup::setErrorToolTip(const QString &message)
 {
     setErrorMark(true);
     m_label->setToolTip(message);
-    m_label->setStyleSheet(kToolTipStyle);
+    m_errorToolTip = true;
+    applyLabelStyle();
 }
 
 void VelButtonGroup::clearErrorToolTip()
 {
     setErrorMark(false);
     m_label->setToolTip(QString());
+    m_errorToolTip = false;
+    applyLabelStyle();
 }
 
 void VelButtonGroup::emit_buttonClicked(QAbstractButton *button)

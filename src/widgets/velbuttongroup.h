@@ -53,6 +53,8 @@ private slots:
     void emit_buttonClicked(QAbstractButton *button);
 
 private:
+    void applyLabelStyle();
+
     QGridLayout *m_layout = nullptr;
     std::unique_ptr<QButtonGroup> m_group;
     QList<QPushButton *> m_buttons;
@@ -61,4 +63,6 @@ private:
     QString m_title;
     int m_buttonCount = 0;
     QColor m_normalColor;
+    QString m_labelColor;
+    bool m_errorToolTip = false;
 };

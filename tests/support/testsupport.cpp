@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QWidget>
+#include <QImage>
+#include <QColor>
 #include <QtTest>
 
 namespace {
@@ -90,4 +93,15 @@ QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair
     const QString path = dir + QLatin1Char('/') + QString::number(qHash(text)) + QStringLiteral(".ppd");
     writeFileBytes(path, text);
     return path;
+}
+
+int darkestLightness(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = qMin(darkest, QColor(image.pixel(x, y)).lightness());
+    }
+    return darkest;
 }

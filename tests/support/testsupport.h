@@ -41,3 +41,8 @@ void removeQueue(const QString &name);
 
 // Fixture text with some lines replaced, written to `dir`; returns the path.
 QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements);
+
+class QWidget;
+// The lightness (0 to 255) of the darkest pixel a widget draws: dark text
+// stays well below 100, the greyed-out text colour well above.
+int darkestLightness(QWidget *widget);

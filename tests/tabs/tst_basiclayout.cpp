@@ -34,9 +34,9 @@ QStringList items(ComboBoxEx *combo)
     return texts;
 }
 
-QColor titleColor(VelButtonGroup *group)
+bool titleDrawnNormal(VelButtonGroup *group)
 {
-    return group->label()->palette().color(QPalette::Disabled, QPalette::WindowText);
+    return darkestLightness(group->label()) < 100;
 }
 
 } // namespace
@@ -106,18 +106,18 @@ void TestBasicLayout::colourAndDuplexRules()
     QFETCH(bool, duplexUsable);
     load(ppd);
     GeneralTab tab(nullptr);
+    tab.show();
     tab.refresh();
     tab.enableOptions();
     VelButtonGroup *colourGroup = named<VelButtonGroup>(&tab, "butGroupColorModelGeneral");
     VelButtonGroup *duplexGroup = named<VelButtonGroup>(&tab, "butGroupDuplex");
-    const QColor normal = tab.palette().color(QPalette::WindowText);
 
     QCOMPARE(colourGroup->selectedName(), colour);
     QCOMPARE(colourGroup->isEnabled(), colourUsable);
-    QCOMPARE(titleColor(colourGroup), normal);
+    QVERIFY(titleDrawnNormal(colourGroup));
     QCOMPARE(duplexGroup->selectedName(), duplex);
     QCOMPARE(duplexGroup->isEnabled(), duplexUsable);
-    QCOMPARE(titleColor(duplexGroup), normal);
+    QVERIFY(titleDrawnNormal(duplexGroup));
     QVERIFY(tab.isAvailable());
 }
 

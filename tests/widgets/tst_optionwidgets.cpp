@@ -1,6 +1,7 @@
 #include "widgets/comboboxex.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/velcheckboxbutton.h"
+#include "testsupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -100,14 +101,21 @@ void TestOptionWidgets::enableButtonIgnoredWhileGroupDisabled()
 void TestOptionWidgets::normalLabelOnDisabledGroup()
 {
     QWidget parent;
+    // The tabs' style sheet: it makes Qt re-polish children on state changes.
+    parent.setStyleSheet(QStringLiteral("VelButtonGroup{ margin-bottom: 8px }"));
     VelButtonGroup *group = makeDuplexGroup(&parent);
-    const QColor normal = parent.palette().color(QPalette::WindowText);
+    group->selectButtonByName(QStringLiteral("Off"));
+    parent.show();
+    QVERIFY(darkestLightness(group->label()) < 100);
     group->setGroupEnabled(false);
-    QCOMPARE(group->label()->palette().color(QPalette::Disabled, QPalette::WindowText), QColor("#9f9e9e"));
+    QVERIFY(darkestLightness(group->label()) > 130);
     group->setLabelNormal(true);
+    QApplication::processEvents();
     QVERIFY(!group->isEnabled());
-    // The disabled label is drawn with the normal colour.
-    QCOMPARE(group->label()->palette().color(QPalette::Disabled, QPalette::WindowText), normal);
+    // The disabled group's title is drawn in the normal colour.
+    QVERIFY(darkestLightness(group->label()) < 100);
+    group->setErrorToolTip(QStringLiteral("Blocked"));
+    QVERIFY(darkestLightness(group->label()) < 100);
 }
 
 void TestOptionWidgets::errorMarkShownOnce()

@@ -347,8 +347,7 @@ void TestTabBase::groupWithOneFreeChoiceLocks()
     QCOMPARE(tab.duplex->selectedName(), QStringLiteral("Off"));
     QCOMPARE(current("Duplex"), QStringLiteral("None"));
     QVERIFY(!tab.duplex->isEnabled());
-    const QColor normal = tab.palette().color(QPalette::WindowText);
-    QCOMPARE(tab.duplex->label()->palette().color(QPalette::Disabled, QPalette::WindowText), normal);
+    QVERIFY(darkestLightness(tab.duplex->label()) < 100);
 
     // One choice blocked of three: the group stays usable without it.
     choose(tab.mediaType, QStringLiteral("Plain"));
