@@ -17,8 +17,8 @@ inline const char *errorString(ppd_status_t status) { return ppdErrorString(stat
 inline void close(ppd_file_t *ppd) { ppdClose(ppd); }
 inline void localize(ppd_file_t *ppd) { ppdLocalize(ppd); }
 inline ppd_option_t *findOption(ppd_file_t *ppd, const char *keyword) { return ppdFindOption(ppd, keyword); }
-inline ppd_attr_t *findAttr(ppd_file_t *ppd, const char *name, const char *spec) { return ppdFindAttr(ppd, name, spec); }
-inline ppd_attr_t *findNextAttr(ppd_file_t *ppd, const char *name, const char *spec) { return ppdFindNextAttr(ppd, name, spec); }
+inline ppd_attr_t *findAttr(ppd_file_t *ppd, const char *name, const char *qualifier) { return ppdFindAttr(ppd, name, qualifier); }
+inline ppd_attr_t *findNextAttr(ppd_file_t *ppd, const char *name, const char *qualifier) { return ppdFindNextAttr(ppd, name, qualifier); }
 // A temporary copy of the queue's PPD; the caller deletes it.
 inline const char *fetchPPD(const char *queue) { return cupsGetPPD(queue); }
 // Fetches the PPD only when it changed after `*modified`; `path` (empty on

@@ -21,43 +21,6 @@
 
 namespace {
 
-template<typename T>
-T *named(QWidget *parent, const char *accessibleName)
-{
-    for (T *widget : parent->findChildren<T *>()) {
-        if (widget->accessibleName() == QLatin1String(accessibleName))
-            return widget;
-    }
-    return nullptr;
-}
-
-void select(VelDialog &window, const QString &queue)
-{
-    QTableWidget *table = window.printerTab()->queueTable();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            return;
-        }
-    }
-    QFAIL(qPrintable("queue not listed: " + queue));
-}
-
-QStringList answeringBoxes(const std::function<void()> &action)
-{
-    QStringList texts;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
-        }
-    });
-    timer.start(20);
-    action();
-    return texts;
-}
-
 // The user's saved defaults for a queue, as lpoptions lists them.
 QStringList userOptions(const QString &queue)
 {
@@ -119,7 +82,7 @@ void TestApply::cleanup()
 void TestApply::firstSelectionWritesTheDefaults()
 {
     VelDialog window;
-    select(window, QStringLiteral("velmora-m2000"));
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-m2000")), 0);
     // The PPD's custom default page size is shown, and written, as Letter.
     const QStringList options = userOptions(QStringLiteral("velmora-m2000"));
     QVERIFY2(options.contains("PageSize=Letter") && options.contains("PageRegion=Letter"), qPrintable(options.join(' ')));
@@ -133,17 +96,17 @@ void TestApply::appliedOptionsReachLaterJobs()
     const QString queue = QStringLiteral("velmora-c4500");
     VelDialog window;
     window.show();
-    select(window, queue);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
     GeneralTab *basic = window.generalTab();
-    auto *sizes = named<ComboBoxEx>(basic, "cmbBxPageSize");
-    auto *duplex = named<VelButtonGroup>(basic, "butGroupDuplex");
+    auto *sizes = findNamed<ComboBoxEx>(basic, "cmbBxPageSize");
+    auto *duplex = findNamed<VelButtonGroup>(basic, "butGroupDuplex");
     QVERIFY(sizes && duplex);
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
     QTest::mouseClick(duplex->buttons().at(1), Qt::LeftButton);
     QCOMPARE(duplex->selectedName(), QStringLiteral("Long edge"));
     QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 
-    const QStringList boxes = answeringBoxes(
+    const QStringList boxes = answerMessageBoxes(
         [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
     QCOMPARE(boxes, QStringList({ "Success|Settings applied." }));
     const QStringList options = userOptions(queue);
@@ -172,10 +135,10 @@ void TestApply::appliedOptionsReachLaterJobs()
 void TestApply::stripFollowsTheQueue()
 {
     VelDialog window;
-    select(window, QStringLiteral("velmora-c4500"));
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
     QVERIFY(window.strip()->isTabEnabled(1)); // Basic
     QVERIFY(window.strip()->isTabEnabled(2)); // Layout: booklet binding
-    select(window, QStringLiteral("velmora-vp900"));
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-vp900")), 0);
     QVERIFY(window.strip()->isTabEnabled(1));
     QVERIFY(!window.strip()->isTabEnabled(2)); // neither booklet nor fold
     QCOMPARE(window.strip()->tabText(1), QStringLiteral("Basic"));
@@ -187,9 +150,9 @@ void TestApply::colourClickIsAnnounced()
     // The Imaging tab's colour group follows this signal; it must stay wired.
     VelDialog window;
     window.show();
-    select(window, QStringLiteral("velmora-c4500"));
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
     QSignalSpy spy(&window, &VelDialog::colorModeChanged);
-    auto *colour = named<VelButtonGroup>(window.generalTab(), "butGroupColorModelGeneral");
+    auto *colour = findNamed<VelButtonGroup>(window.generalTab(), "butGroupColorModelGeneral");
     QTest::mouseClick(colour->buttons().at(1), Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toInt(), 1);

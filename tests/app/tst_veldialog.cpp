@@ -22,33 +22,6 @@
 
 namespace {
 
-int rowOf(VelDialog &window, const QString &queue)
-{
-    QTableWidget *table = window.printerTab()->queueTable();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue)
-            return row;
-    }
-    return -1;
-}
-
-// Answers every message box that comes up while `action` runs, and
-// returns their texts in order.
-QStringList answeringBoxes(const std::function<void()> &action)
-{
-    QStringList texts;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->accept();
-        }
-    });
-    timer.start(20);
-    action();
-    return texts;
-}
-
 QByteArray userOptions(const QString &queue)
 {
     QByteArray output;
@@ -144,7 +117,7 @@ void TestVelDialog::firstSelectionWritesOnce()
     const QString values = queueValuesFile(queue);
     QVERIFY(!QFile::exists(values));
 
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
     QVERIFY(currentCatalog);
     QCOMPARE(currentCatalog->queueName(), queue);
     QCOMPARE(activeValuesFile(), values);
@@ -166,9 +139,9 @@ void TestVelDialog::firstSelectionWritesOnce()
     const QDateTime written = QFileInfo(values).lastModified();
     QFile::remove(values);
     writeFileBytes(values, "Marker=kept\n");
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-m2000")), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-m2000")), 0);
     QCOMPARE(currentCatalog->queueName(), QStringLiteral("velmora-m2000"));
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
     QCOMPARE(readFileBytes(values), QByteArray("Marker=kept\n"));
     Q_UNUSED(written)
 }
@@ -176,10 +149,10 @@ void TestVelDialog::firstSelectionWritesOnce()
 void TestVelDialog::applyWithoutQueue()
 {
     VelDialog window;
-    const QStringList boxes = answeringBoxes([&] {
+    const QStringList boxes = answerMessageBoxes([&] {
         QMetaObject::invokeMethod(&window, "slotButtonApply", Qt::DirectConnection);
     });
-    QCOMPARE(boxes, QStringList({ "Select a printer." }));
+    QCOMPARE(boxes, QStringList({ "|Select a printer." }));
 }
 
 void TestVelDialog::vanishedQueueIsNoticedOnce()
@@ -188,20 +161,20 @@ void TestVelDialog::vanishedQueueIsNoticedOnce()
     addQueue(queue, fixturePath("velmora-m2000.ppd"));
     VelDialog window;
     window.show();
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, queue), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
     QCOMPARE(currentCatalog->queueName(), queue);
 
     removeQueue(queue);
-    const QStringList boxes = answeringBoxes([&] { window.setConstraints(); });
-    QCOMPARE(boxes, QStringList({ "It looks like your installed printers have changed.\nReloading list now." }));
+    const QStringList boxes = answerMessageBoxes([&] { window.setConstraints(); });
+    QCOMPARE(boxes, QStringList({ "Error|It looks like your installed printers have changed.\nReloading list now." }));
     QVERIFY(!currentCatalog);
-    QCOMPARE(rowOf(window, queue), -1);
+    QCOMPARE(queueRow(window, queue), -1);
     QVERIFY(stripShowsOnlyPrinter(window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora Optidesk"));
     QVERIFY(!window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 
     // Nothing changed since: no further box.
-    QVERIFY(answeringBoxes([&] { window.checkQueuesChanged(); }).isEmpty());
+    QVERIFY(answerMessageBoxes([&] { window.checkQueuesChanged(); }).isEmpty());
 
     // The same row can be chosen again afterwards.
     window.printerTab()->queueTable()->setCurrentCell(0, 0);
@@ -212,7 +185,7 @@ void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
 {
     VelDialog window;
     window.show();
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-c4500")), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
     QCheckBox *tray = nullptr;
     for (QCheckBox *box : window.printerTab()->findChildren<QCheckBox *>()) {
         if (box->accessibleName() == QLatin1String("chkBxOption17"))
@@ -228,11 +201,11 @@ void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
     tray->click();
 
     const QByteArray before = userOptions("velmora-c4500");
-    QStringList boxes = answeringBoxes([&] {
+    QStringList boxes = answerMessageBoxes([&] {
         QMetaObject::invokeMethod(&window, "accept", Qt::DirectConnection);
     });
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first() != QLatin1String("Settings applied."));
+    QVERIFY(!boxes.first().startsWith(QLatin1String("Success|")));
     QVERIFY(!window.isCloseAllowed());
     QVERIFY(window.isVisible());
     QCOMPARE(userOptions("velmora-c4500"), before);
@@ -241,7 +214,7 @@ void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
 void TestVelDialog::cancelRevertsStaleValues()
 {
     VelDialog window;
-    window.printerTab()->queueTable()->setCurrentCell(rowOf(window, QStringLiteral("velmora-c4500")), 0);
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
     writeFileBytes(activeValuesFile(), "PageSize=A5;Letter\nDuplex=DuplexTumble;None\n");
     QMetaObject::invokeMethod(&window, "reject", Qt::DirectConnection);
     QCOMPARE(readFileBytes(queueValuesFile("velmora-c4500")), QByteArray("PageSize=A4;A4\nDuplex=DuplexTumble;None\n"));

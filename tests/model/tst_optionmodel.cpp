@@ -5,10 +5,10 @@
 namespace {
 
 // A catalogue with a few options; choices named as listed.
-std::unique_ptr<vOptionCatalog> makeCatalog(const QList<QPair<QString, QStringList>> &spec)
+std::unique_ptr<vOptionCatalog> makeCatalog(const QList<QPair<QString, QStringList>> &options)
 {
     auto catalog = std::make_unique<vOptionCatalog>();
-    for (const auto &entry : spec) {
+    for (const auto &entry : options) {
         auto *option = new vOption(entry.first, entry.first + QLatin1String(" text"));
         for (const QString &name : entry.second)
             option->addChoice(name, name + QLatin1String(" text"));

@@ -1,6 +1,13 @@
 #include "testsupport.h"
 
 #include "app/settingsfiles.h"
+#include "app/veldialog.h"
+#include "tabs/printertab.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,4 +111,29 @@ int darkestLightness(QWidget *widget)
             darkest = qMin(darkest, QColor(image.pixel(x, y)).lightness());
     }
     return darkest;
+}
+
+QStringList answerMessageBoxes(const std::function<void()> &action)
+{
+    QStringList texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    timer.start(20);
+    action();
+    return texts;
+}
+
+int queueRow(VelDialog &window, const QString &queue)
+{
+    QTableWidget *table = window.printerTab()->queueTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue)
+            return row;
+    }
+    return -1;
 }

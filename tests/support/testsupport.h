@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QWidget>
+
+#include <functional>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -42,7 +45,25 @@ void removeQueue(const QString &name);
 // Fixture text with some lines replaced, written to `dir`; returns the path.
 QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements);
 
-class QWidget;
 // The lightness (0 to 255) of the darkest pixel a widget draws: dark text
 // stays well below 100, the greyed-out text colour well above.
 int darkestLightness(QWidget *widget);
+
+// Answers every message box that comes up while `action` runs; returns
+// "title|text" of each, in order.
+QStringList answerMessageBoxes(const std::function<void()> &action);
+
+// The child widget with the given accessible name, or null.
+template<typename T>
+T *findNamed(QWidget *parent, const char *accessibleName)
+{
+    for (T *widget : parent->template findChildren<T *>()) {
+        if (widget->accessibleName() == QLatin1String(accessibleName))
+            return widget;
+    }
+    return nullptr;
+}
+
+class VelDialog;
+// The row of a queue in the window's queue table, or -1.
+int queueRow(VelDialog &window, const QString &queue);

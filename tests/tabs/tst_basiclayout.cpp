@@ -15,17 +15,6 @@
 
 namespace {
 
-template<typename T>
-T *named(QWidget *parent, const char *accessibleName)
-{
-    for (T *widget : parent->findChildren<T *>()) {
-        if (widget->accessibleName() == QLatin1String(accessibleName))
-            return widget;
-    }
-    qFatal("no widget %s", accessibleName);
-    return nullptr;
-}
-
 QStringList items(ComboBoxEx *combo)
 {
     QStringList texts;
@@ -109,8 +98,8 @@ void TestBasicLayout::colourAndDuplexRules()
     tab.show();
     tab.refresh();
     tab.enableOptions();
-    VelButtonGroup *colourGroup = named<VelButtonGroup>(&tab, "butGroupColorModelGeneral");
-    VelButtonGroup *duplexGroup = named<VelButtonGroup>(&tab, "butGroupDuplex");
+    VelButtonGroup *colourGroup = findNamed<VelButtonGroup>(&tab, "butGroupColorModelGeneral");
+    VelButtonGroup *duplexGroup = findNamed<VelButtonGroup>(&tab, "butGroupDuplex");
 
     QCOMPARE(colourGroup->selectedName(), colour);
     QCOMPARE(colourGroup->isEnabled(), colourUsable);
@@ -127,12 +116,12 @@ void TestBasicLayout::pageSizeListAndCollection()
     QVERIFY(currentCatalog->lookup("PageSize")->hasChoice("Custom"));
     GeneralTab tab(nullptr);
     tab.refresh();
-    ComboBoxEx *sizes = named<ComboBoxEx>(&tab, "cmbBxPageSize");
+    ComboBoxEx *sizes = findNamed<ComboBoxEx>(&tab, "cmbBxPageSize");
     QVERIFY(!items(sizes).contains(currentCatalog->lookup("PageSize")->findChoice("Custom")->text()));
     QCOMPARE(items(sizes).size(), currentCatalog->lookup("PageSize")->choiceCount() - 1);
 
     sizes->setCurrentIndex(sizes->findText("A5"));
-    named<VelButtonGroup>(&tab, "butGroupDuplex")->buttons().at(2)->click();
+    findNamed<VelButtonGroup>(&tab, "butGroupDuplex")->buttons().at(2)->click();
     const QHash<QString, QString> values = tab.collectValues();
     for (const char *keyword : { "PageSize", "PageRegion", "ImageableArea", "PaperDimension", "MediaSize" })
         QCOMPARE(values.value(keyword), QStringLiteral("A5"));
@@ -146,15 +135,15 @@ void TestBasicLayout::labelsAfterRefresh()
 {
     load(fixturePath("velmora-m2000.ppd"));
     GeneralTab tab(nullptr);
-    QCOMPARE(named<QLabel>(&tab, "lblPageSize")->text(), QStringLiteral("Media size:"));
+    QCOMPARE(findNamed<QLabel>(&tab, "lblPageSize")->text(), QStringLiteral("Media size:"));
     tab.refresh();
-    QCOMPARE(named<QLabel>(&tab, "lblPageSize")->text(), QStringLiteral("Print size:"));
-    QCOMPARE(named<QLabel>(&tab, "lblInputSlot")->text(), QStringLiteral("Source:"));
-    QCOMPARE(named<QLabel>(&tab, "lblMediaType")->text(),
+    QCOMPARE(findNamed<QLabel>(&tab, "lblPageSize")->text(), QStringLiteral("Print size:"));
+    QCOMPARE(findNamed<QLabel>(&tab, "lblInputSlot")->text(), QStringLiteral("Source:"));
+    QCOMPARE(findNamed<QLabel>(&tab, "lblMediaType")->text(),
              currentCatalog->lookup("MediaType")->text() + QLatin1Char(':'));
     // No output bins on this model.
-    QLabel *binLabel = named<QLabel>(&tab, "lblOutputBin");
-    ComboBoxEx *bins = named<ComboBoxEx>(&tab, "cmbBxOutputBin");
+    QLabel *binLabel = findNamed<QLabel>(&tab, "lblOutputBin");
+    ComboBoxEx *bins = findNamed<ComboBoxEx>(&tab, "cmbBxOutputBin");
     QCOMPARE(binLabel->text(), QStringLiteral("Destination:"));
     QVERIFY(!binLabel->isEnabled());
     QCOMPARE(bins->count(), 0);
@@ -166,11 +155,11 @@ void TestBasicLayout::constraintMovesDuplex()
     load(fixturePath("velmora-c4500.ppd"));
     GeneralTab tab(nullptr);
     tab.refresh();
-    VelButtonGroup *duplex = named<VelButtonGroup>(&tab, "butGroupDuplex");
+    VelButtonGroup *duplex = findNamed<VelButtonGroup>(&tab, "butGroupDuplex");
     duplex->buttons().at(1)->click();
     QCOMPARE(currentCatalog->lookup("Duplex")->currentChoice()->name(), QStringLiteral("DuplexNoTumble"));
 
-    ComboBoxEx *sizes = named<ComboBoxEx>(&tab, "cmbBxPageSize");
+    ComboBoxEx *sizes = findNamed<ComboBoxEx>(&tab, "cmbBxPageSize");
     sizes->setCurrentIndex(sizes->findText("A6"));
     QVERIFY(tab.enableOptions());
     QVERIFY(!duplex->buttons().at(1)->isEnabled());
@@ -201,8 +190,8 @@ void TestBasicLayout::layoutTab()
     BookletTab tab(nullptr);
     QCOMPARE(tab.isAvailable(), available);
     tab.refresh();
-    VelButtonGroup *booklet = named<VelButtonGroup>(&tab, "butGroupVQBooklet");
-    QCheckBox *fold = named<QCheckBox>(&tab, "chkBxFold");
+    VelButtonGroup *booklet = findNamed<VelButtonGroup>(&tab, "butGroupVQBooklet");
+    QCheckBox *fold = findNamed<QCheckBox>(&tab, "chkBxFold");
     QCOMPARE(booklet->isEnabled(), groupEnabled);
     QCOMPARE(fold->isEnabled(), foldEnabled);
     if (foldEnabled)
