@@ -12,6 +12,18 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// Qt draws the window's standard buttons with these texts; listing them
+// here keeps them in our catalogues, which translate them.
+[[maybe_unused]] const char *const kStandardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QDialogButtonBox", "Apply"),  QT_TRANSLATE_NOOP("QDialogButtonBox", "&Cancel"),
+    QT_TRANSLATE_NOOP("QDialogButtonBox", "&OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),   QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+};
+
+} // namespace
+
 bool handleTelemetrySwitch(int argc, char **argv, const QString &dir)
 {
     for (int i = 1; i < argc; ++i) {
