@@ -5,155 +5,155 @@
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Booklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Broschüre</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Left edge binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung links</translation>
     </message>
     <message>
         <source>Right edge binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung rechts</translation>
     </message>
     <message>
         <source>Booklet fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Broschüre falzen</translation>
     </message>
 </context>
 <context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Media size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message>
         <source>Media type</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiertyp</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierquelle</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefach</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidseitig</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Kante</translation>
     </message>
     <message>
         <source>Short edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Kante</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Full color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckformat</translation>
     </message>
 </context>
 <context>
     <name>PGTTab</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderTab</name>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Endverarbeitung</translation>
     </message>
     <message>
         <source>Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildqualität</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publizieren</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Printgate</source>
-        <translation type="unfinished"></translation>
+        <translation>Printgate</translation>
     </message>
 </context>
 <context>
     <name>PrinterTab</name>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Installed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Optionen</translation>
     </message>
     <message>
         <source>Root access is required to make changes to installable options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern installierbarer Optionen ist Root-Zugriff nötig</translation>
     </message>
 </context>
 <context>
@@ -175,19 +175,19 @@
     <name>QObject</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Drucker existiert nicht oder lpstat ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -209,11 +209,11 @@
     <name>Tab</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>ERROR: tabName not init&apos;d!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: tabName nicht initialisiert!</translation>
     </message>
 </context>
 <context>
@@ -240,44 +240,45 @@
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>It looks like your installed printers have changed.
 Reloading list now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Drucker haben sich anscheinend geändert.
+Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpoptions failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Drucker existiert nicht oder lpoptions ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Settings applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernommen.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPD-Datei des Druckers konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Select a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Drucker aus.</translation>
     </message>
     <message>
         <source>Password Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortabfrage</translation>
     </message>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Optionen konnten nicht geändert werden: Zum Aktualisieren des Druckers sind Administratorrechte nötig, die diese Version noch nicht anfordern kann.</translation>
     </message>
 </context>
 </TS>

@@ -5,155 +5,155 @@
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Booklet</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuscolo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Left edge binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilegatura a sinistra</translation>
     </message>
     <message>
         <source>Right edge binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilegatura a destra</translation>
     </message>
     <message>
         <source>Booklet fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Piegatura opuscolo</translation>
     </message>
 </context>
 <context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Media size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato supporto</translation>
     </message>
     <message>
         <source>Media type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di supporto</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine carta</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassoio di uscita</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fascicola</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronte-retro</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato lungo</translation>
     </message>
     <message>
         <source>Short edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato corto</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Full color</source>
-        <translation type="unfinished"></translation>
+        <translation>A colori</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco e nero</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di stampa</translation>
     </message>
 </context>
 <context>
     <name>PGTTab</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderTab</name>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finitura</translation>
     </message>
     <message>
         <source>Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblicazione</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrana</translation>
     </message>
     <message>
         <source>Printgate</source>
-        <translation type="unfinished"></translation>
+        <translation>Printgate</translation>
     </message>
 </context>
 <context>
     <name>PrinterTab</name>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampanti</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Installed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni installate</translation>
     </message>
     <message>
         <source>Root access is required to make changes to installable options</source>
-        <translation type="unfinished"></translation>
+        <translation>Per modificare le opzioni installabili è richiesto l&apos;accesso root</translation>
     </message>
 </context>
 <context>
@@ -175,19 +175,19 @@
     <name>QObject</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattiva</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>In stampa</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: la stampante non esiste o lpstat non è riuscito.</translation>
     </message>
 </context>
 <context>
@@ -209,11 +209,11 @@
     <name>Tab</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>ERROR: tabName not init&apos;d!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: tabName non inizializzato!</translation>
     </message>
 </context>
 <context>
@@ -240,44 +240,45 @@
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>It looks like your installed printers have changed.
 Reloading list now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che le stampanti installate siano cambiate.
+Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpoptions failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: la stampante non esiste o lpoptions non è riuscito.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Settings applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni applicate.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file PPD della stampante.</translation>
     </message>
     <message>
         <source>Select a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una stampante.</translation>
     </message>
     <message>
         <source>Password Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta password</translation>
     </message>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare le opzioni installate: l&apos;aggiornamento della stampante necessita dei diritti di amministratore, che questa versione non è ancora in grado di richiedere.</translation>
     </message>
 </context>
 </TS>
