@@ -4,9 +4,15 @@
 //   optidesk-screenshot tabstrip OUT.png
 //   optidesk-screenshot window OUT.png [QUEUE [TAB]]
 //
+// TAB is a tab's short name ("basic", "layout", "finishing" ...) or its
+// title as shown. Texts follow the locale (LANG=de_DE.UTF-8 ...), as in
+// the panel.
+//
 // The window is shown for a throw-away user (its own HOME and settings
 // folder), so taking a picture changes nobody's print defaults.
+#include "app/startup.h"
 #include "app/veldialog.h"
+#include "widgets/tab.h"
 #include "tabs/printertab.h"
 #include "widgets/veltabwidget.h"
 
@@ -20,6 +26,7 @@
 #include <QLabel>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -82,7 +89,7 @@ int window(const QString &out, const QString &queue, const QString &tabName)
     if (!tabName.isEmpty()) {
         int index = -1;
         for (int i = 0; i < dialog.strip()->count(); ++i) {
-            if (dialog.strip()->tabText(i) == tabName)
+            if (dialog.strip()->tabText(i) == tabName || dialog.allTabs().at(i)->shortName() == tabName)
                 index = i;
         }
         if (index < 0 || !dialog.strip()->isTabEnabled(index)) {
@@ -102,6 +109,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto translator = installSystemCatalogue();
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return usage();

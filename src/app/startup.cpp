@@ -59,6 +59,14 @@ QString catalogueForLocale(const QString &localeName)
     return QStringLiteral(":/strings/english");
 }
 
+std::unique_ptr<QTranslator> installSystemCatalogue()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(catalogueForLocale(QLocale::system().name())))
+        QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 int runOptidesk(int argc, char **argv)
 {
     if (handleTelemetrySwitch(argc, argv, settingsDirFromEnvironment()))
@@ -68,9 +76,7 @@ int runOptidesk(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon")));
 
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(catalogueForLocale(QLocale::system().name())))
-        QApplication::installTranslator(translator.get());
+    auto translator = installSystemCatalogue();
 
     int status = 0;
     {

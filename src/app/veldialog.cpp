@@ -10,21 +10,48 @@
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/queuelist.h"
+#include "widgets/comboboxex.h"
 #include "widgets/tab.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSpacerItem>
+#include <QTableWidget>
+#include <QPainter>
 
 #include <unistd.h>
 
 namespace {
 bool g_constraintsSatisfied = false;
+
+// The button's style pulls its contents 20 pixels to the left and it is
+// narrower than the icon; drawn as is, the mark loses its left part. The
+// logo is drawn shifted right by the same 20 pixels and scaled to the
+// visible width, so the padding shows it whole.
+QIcon logoIcon()
+{
+    const QSize size(170, 32);
+    QIcon icon;
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        QPixmap pixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const QSize logo = QIcon(QStringLiteral(":/icons/logo")).actualSize(QSize(1000, 1000));
+        QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
+        const QRect target(QPoint(20, (size.height() - fitted.height()) / 2), fitted);
+        QIcon(QStringLiteral(":/icons/logo")).paint(&painter, target);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 }
 
 bool constraintsSatisfied()
@@ -79,8 +106,18 @@ VelDialog::VelDialog(QWidget *parent)
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt" },
     };
     for (const auto &entry : placeholders)
-        tabs << new PlaceholderTab(this, entry[0], QLatin1String(entry[1]));
+        tabs << new PlaceholderTab(this, entry[0], entry[1]);
     sharedTabs = std::make_shared<QList<Tab *>>(tabs);
+    // Every tab has stored a change in the model before it says so; the
+    // pass then sees the new value.
+    for (Tab *tab : qAsConst(tabs))
+        connect(tab, &Tab::optionChanged, this, &VelDialog::setConstraints);
+    // After the Printer tab's own connection, which loads the queue.
+    connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
+    connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &VelDialog::togglePublishingFronAndBackLabel);
 
     saveAsButton = new QPushButton(tr("Save As..."), this);
     saveAsButton->setFocusPolicy(Qt::NoFocus);
@@ -119,7 +156,7 @@ VelDialog::VelDialog(QWidget *parent)
     connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
 
     logoButton = new QPushButton(this);
-    logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
+    logoButton->setIcon(logoIcon());
     logoButton->setIconSize(QSize(170, 32));
     logoButton->setStyleSheet(QStringLiteral("padding-left: -20px; border: none; outline: none;"));
     logoButton->setFixedWidth(140);
@@ -228,6 +265,9 @@ void VelDialog::constraintPass(int depth)
         tab->clearConflictIndicators();
         tabWidget->setTabIcon(i, tab->tabIcon());
         tab->markCustomConstraints();
+        // A value that stayed on a blocked choice (nothing free to move to)
+        // is a conflict too: it must not be applied unmarked.
+        tab->markBlockedChoices();
         if (tab->hasConflicts()) {
             tabWidget->setTabIcon(i, tab->tabConstraintIcon());
             conflicts = true;

@@ -1,5 +1,8 @@
 #include "optionmodel.h"
 
+#include <QCoreApplication>
+#include <QObject>
+
 #include <algorithm>
 
 vOptionCatalog *currentCatalog = nullptr;
@@ -8,13 +11,39 @@ namespace {
 const QString kNull = QStringLiteral("VNULL");
 std::unique_ptr<vOptionCatalog> g_current;
 std::unique_ptr<vOptionCatalog> g_previous;
+
+// Holds a replaced catalogue until control is back in the event loop that
+// was running when it was replaced: every slot, nested constraint pass or
+// message box that started before still finds its options alive.
+class RetiredCatalog : public QObject
+{
+public:
+    RetiredCatalog(std::unique_ptr<vOptionCatalog> catalog, QObject *parent)
+        : QObject(parent)
+        , m_catalog(std::move(catalog))
+    {
+    }
+
+private:
+    std::unique_ptr<vOptionCatalog> m_catalog;
+};
 }
 
 void installCurrentCatalog(std::unique_ptr<vOptionCatalog> catalog)
 {
-    g_previous = std::move(g_current);
+    std::unique_ptr<vOptionCatalog> old = std::move(g_current);
     g_current = std::move(catalog);
     currentCatalog = g_current.get();
+    if (!old)
+        return;
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        // Parented to the application, so one never deleted by the event
+        // loop goes with the application.
+        (new RetiredCatalog(std::move(old), app))->deleteLater();
+    } else {
+        // Without an event loop there is no later: keep one generation.
+        g_previous = std::move(old);
+    }
 }
 
 // ---------------------------------------------------------------- vChoice

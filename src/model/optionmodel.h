@@ -149,6 +149,7 @@ private:
 extern vOptionCatalog *currentCatalog;
 
 // Makes `catalog` current and takes ownership of it. The catalogue it
-// replaces is kept one more generation, so a widget still finishing a
-// signal from the old queue never touches freed memory.
+// replaces stays alive until control returns to the event loop (without an
+// application object: until the next replacement), so a widget, slot or
+// dialog still finishing work for the old queue never touches freed memory.
 void installCurrentCatalog(std::unique_ptr<vOptionCatalog> catalog);

@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
-BookletTab::BookletTab(VelDialog *window)
-    : Tab(window)
+BookletTab::BookletTab(QWidget *window)
+    : Tab(window, QT_TR_NOOP("Layout"), "layout")
 {
     createWidgets();
     connectWidgets();
@@ -16,21 +16,6 @@ BookletTab::BookletTab(VelDialog *window)
     grid->addWidget(chkBxFold, 1, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(3, 1);
-}
-
-void BookletTab::updateTabName()
-{
-    m_tabName = tr("Layout");
-}
-
-QIcon BookletTab::tabIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-layout"));
-}
-
-QIcon BookletTab::tabConstraintIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-layout-constraint"));
 }
 
 bool BookletTab::isAvailable()
@@ -42,16 +27,10 @@ bool BookletTab::isAvailable()
 void BookletTab::createWidgets()
 {
     updateTabName();
-    butGroupVQBooklet = new VelButtonGroup(this, tr("Booklet") + QLatin1Char(':'));
-    butGroupVQBooklet->setAccessibleName(QStringLiteral("butGroupVQBooklet"));
-    butGroupVQBooklet->addButton(tr("Off"), QStringLiteral(":/icons/booklet-off"));
-    butGroupVQBooklet->addButton(tr("Left edge binding"), QStringLiteral(":/icons/booklet-left"));
-    butGroupVQBooklet->addButton(tr("Right edge binding"), QStringLiteral(":/icons/booklet-right"));
-    optionWidgets.insert(QStringLiteral("VQBooklet"), butGroupVQBooklet);
-    optionLabels.insert(QStringLiteral("VQBooklet"), butGroupVQBooklet);
-
-    chkBxFold = new QCheckBox(tr("Booklet fold"), this);
-    chkBxFold->setAccessibleName(QStringLiteral("chkBxFold"));
-    optionWidgets.insert(QStringLiteral("Fold"), chkBxFold);
-    optionLabels.insert(QStringLiteral("Fold"), chkBxFold);
+    butGroupVQBooklet = addButtonGroup(
+        QStringLiteral("VQBooklet"), QStringLiteral("butGroupVQBooklet"), tr("Booklet") + QLatin1Char(':'),
+        { { QT_TR_NOOP("Off"), ":/icons/booklet-off", { QStringLiteral("None") } },
+          { QT_TR_NOOP("Left edge binding"), ":/icons/booklet-left", { QStringLiteral("Left") } },
+          { QT_TR_NOOP("Right edge binding"), ":/icons/booklet-right", { QStringLiteral("Right") } } });
+    chkBxFold = addCheckBox(QStringLiteral("Fold"), tr("Booklet fold"));
 }

@@ -10,11 +10,8 @@ class BookletTab : public Tab
 {
     Q_OBJECT
 public:
-    explicit BookletTab(VelDialog *window);
+    explicit BookletTab(QWidget *window);
 
-    void updateTabName() override;
-    QIcon tabIcon() override;
-    QIcon tabConstraintIcon() override;
     bool isAvailable() override;
     void createWidgets() override;
 

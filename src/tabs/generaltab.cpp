@@ -1,9 +1,7 @@
 #include "generaltab.h"
 
-#include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "widgets/comboboxex.h"
-#include "widgets/errormark.h"
 #include "widgets/velbuttongroup.h"
 
 #include <QFrame>
@@ -22,10 +20,14 @@ QFrame *line(QWidget *parent, QFrame::Shape shape)
     return frame;
 }
 
+// Positions of the buttons that the tab's own rules select.
+const int kDuplexOff = 0;
+const int kBlackAndWhite = 1;
+
 } // namespace
 
-GeneralTab::GeneralTab(VelDialog *window)
-    : Tab(window)
+GeneralTab::GeneralTab(QWidget *window)
+    : Tab(window, QT_TR_NOOP("Basic"), "basic")
 {
     createWidgets();
     connectWidgets();
@@ -67,28 +69,6 @@ GeneralTab::GeneralTab(VelDialog *window)
     setTabOrder(cmbBxInputSlot, cmbBxOutputBin);
     setTabOrder(cmbBxOutputBin, butGroupCol->buttons().at(0));
     setTabOrder(butGroupCol->buttons().at(0), butGroupCol->buttons().at(1));
-
-    if (m_window) {
-        connect(butGroupColorModelGeneral, qOverload<int>(&VelButtonGroup::buttonClicked), m_window,
-                &VelDialog::toggleColorMode);
-        connect(cmbBxMediaType, qOverload<int>(&QComboBox::currentIndexChanged), m_window,
-                &VelDialog::togglePublishingFronAndBackLabel);
-    }
-}
-
-void GeneralTab::updateTabName()
-{
-    m_tabName = tr("Basic");
-}
-
-QIcon GeneralTab::tabIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
-}
-
-QIcon GeneralTab::tabConstraintIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
 bool GeneralTab::isAvailable()
@@ -99,45 +79,36 @@ bool GeneralTab::isAvailable()
 void GeneralTab::createWidgets()
 {
     updateTabName();
-    auto addList = [this](QLabel **label, ComboBoxEx **combo, const QString &text, const char *keyword) {
-        *label = new QLabel(text + QLatin1Char(':'), this);
-        (*label)->setAccessibleName(QStringLiteral("lbl") + QLatin1String(keyword));
-        *combo = new ComboBoxEx(this);
-        (*combo)->setAccessibleName(QStringLiteral("cmbBx") + QLatin1String(keyword));
+    auto addList = [this](QLabel **label, ComboBoxEx **combo, const QString &text, const QString &keyword) {
+        *label = addLabel(keyword, text);
+        *combo = addComboBox(keyword);
         (*combo)->setFixedWidth(215);
-        optionWidgets.insert(QLatin1String(keyword), *combo);
-        optionLabels.insert(QLatin1String(keyword), *label);
     };
-    addList(&lblPageSize, &cmbBxPageSize, tr("Media size"), "PageSize");
-    addList(&lblMediaType, &cmbBxMediaType, tr("Media type"), "MediaType");
-    addList(&lblInputSlot, &cmbBxInputSlot, tr("Source"), "InputSlot");
-    addList(&lblOutputBin, &cmbBxOutputBin, tr("Destination"), "OutputBin");
+    addList(&lblPageSize, &cmbBxPageSize, tr("Media size"), QStringLiteral("PageSize"));
+    addList(&lblMediaType, &cmbBxMediaType, tr("Media type"), QStringLiteral("MediaType"));
+    addList(&lblInputSlot, &cmbBxInputSlot, tr("Source"), QStringLiteral("InputSlot"));
+    addList(&lblOutputBin, &cmbBxOutputBin, tr("Destination"), QStringLiteral("OutputBin"));
 
     const QString groupStyle = QStringLiteral(
         "VelButtonGroup{ none; margin-top: 8px; margin-bottom: 8px } QPushButton { border: none; outline: } ");
-    butGroupCol = new VelButtonGroup(this, tr("Collate") + QLatin1String(": "));
-    butGroupCol->setAccessibleName(QStringLiteral("butGroupCol"));
-    butGroupCol->addButton(tr("Off"), QStringLiteral(":/icons/collate-off"));
-    butGroupCol->addButton(tr("On"), QStringLiteral(":/icons/collate-on"));
-    optionWidgets.insert(QStringLiteral("Coll"), butGroupCol);
-    optionLabels.insert(QStringLiteral("Coll"), butGroupCol);
+    butGroupCol = addButtonGroup(QStringLiteral("Coll"), QStringLiteral("butGroupCol"), tr("Collate") + QLatin1String(": "),
+                                 { { QT_TR_NOOP("Off"), ":/icons/collate-off", { QStringLiteral("False") } },
+                                   { QT_TR_NOOP("On"), ":/icons/collate-on", { QStringLiteral("True") } } });
 
-    butGroupDuplex = new VelButtonGroup(this, tr("Duplex") + QLatin1String(": "));
-    butGroupDuplex->setAccessibleName(QStringLiteral("butGroupDuplex"));
+    butGroupDuplex = addButtonGroup(
+        QStringLiteral("Duplex"), QStringLiteral("butGroupDuplex"), tr("Duplex") + QLatin1String(": "),
+        { { QT_TR_NOOP("Off"), ":/icons/duplex-off", { QStringLiteral("None") } },
+          { QT_TR_NOOP("Long edge"), ":/icons/duplex-long", { QStringLiteral("DuplexNoTumble") } },
+          { QT_TR_NOOP("Short edge"), ":/icons/duplex-short", { QStringLiteral("DuplexTumble") } } });
     butGroupDuplex->setStyleSheet(groupStyle);
-    butGroupDuplex->addButton(tr("Off"), QStringLiteral(":/icons/duplex-off"));
-    butGroupDuplex->addButton(tr("Long edge"), QStringLiteral(":/icons/duplex-long"));
-    butGroupDuplex->addButton(tr("Short edge"), QStringLiteral(":/icons/duplex-short"));
-    optionWidgets.insert(QStringLiteral("Duplex"), butGroupDuplex);
-    optionLabels.insert(QStringLiteral("Duplex"), butGroupDuplex);
 
-    butGroupColorModelGeneral = new VelButtonGroup(this, tr("Color") + QLatin1String(": "));
-    butGroupColorModelGeneral->setAccessibleName(QStringLiteral("butGroupColorModelGeneral"));
+    butGroupColorModelGeneral = addButtonGroup(
+        QStringLiteral("ColorModel"), QStringLiteral("butGroupColorModelGeneral"), tr("Color") + QLatin1String(": "),
+        { { QT_TR_NOOP("Full color"), ":/icons/color", { QStringLiteral("CMYK"), QStringLiteral("RGB") } },
+          { QT_TR_NOOP("Black & white"), ":/icons/monochrome", { QStringLiteral("Gray") } } },
+        false);
     butGroupColorModelGeneral->setStyleSheet(groupStyle);
     butGroupColorModelGeneral->setFixedWidth(200);
-    butGroupColorModelGeneral->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
-    butGroupColorModelGeneral->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
-    optionWidgets.insert(QStringLiteral("ColorModel"), butGroupColorModelGeneral);
 }
 
 void GeneralTab::fillComboBoxItems(QComboBox *combo, vOption *option)
@@ -145,7 +116,7 @@ void GeneralTab::fillComboBoxItems(QComboBox *combo, vOption *option)
     // The panel has no way to enter a custom size.
     for (const vChoice *choice : option->choices()) {
         if (choice->name() != QLatin1String("Custom"))
-            combo->addItem(QIcon(), choice->text());
+            addChoiceItem(combo, choice);
     }
 }
 
@@ -157,64 +128,50 @@ void GeneralTab::updateLabelTexts()
     lblPageSize->setText(tr("Print size") + QLatin1Char(':'));
 }
 
+void GeneralTab::refreshLabels()
+{
+    updateLabelTexts();
+}
+
 void GeneralTab::lockColorToBlackAndWhite()
 {
-    butGroupColorModelGeneral->selectButtonByName(tr("Black & white"));
+    butGroupColorModelGeneral->selectButtonAt(kBlackAndWhite);
     butGroupColorModelGeneral->setGroupEnabled(false);
     butGroupColorModelGeneral->setLabelNormal(true);
 }
 
-void GeneralTab::refresh()
+void GeneralTab::afterRefresh()
 {
-    blockWidgetSignals(true);
-    updateTabName();
-    customMarks.clear();
-    clearConflictIndicators();
-    updateLabelTexts();
-    loadWidgetValues();
-    storeWidgetValues();
-    enableOptions();
-
     const vOption *colorModel = currentCatalog ? currentCatalog->lookup(QStringLiteral("ColorModel")) : nullptr;
     if (!colorModel) {
-        butGroupColorModelGeneral->selectButtonByName(tr("Black & white"));
+        butGroupColorModelGeneral->selectButtonAt(kBlackAndWhite);
         butGroupColorModelGeneral->setLabelNormal(true);
     } else if (colorModel->choiceCount() == 1) {
         lockColorToBlackAndWhite();
     }
     if (!currentCatalog || !currentCatalog->lookup(QStringLiteral("Duplex"))) {
-        butGroupDuplex->selectButtonByName(tr("Off"));
+        butGroupDuplex->selectButtonAt(kDuplexOff);
         butGroupDuplex->setLabelNormal(true);
     }
     butGroupColorModelGeneral->repaint();
-    blockWidgetSignals(false);
 }
 
 QHash<QString, QString> GeneralTab::collectValues()
 {
-    QHash<QString, QString> values;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = currentCatalog ? currentCatalog->lookup(it.key()) : nullptr;
-        if (!option)
-            continue;
-        const QString value = widgetValue(it.value(), option);
-        if (value.isEmpty())
-            continue;
-        values.insert(it.key(), value);
-        // One page size choice sets every keyword a driver may read it from.
-        if (it.key() == QLatin1String("PageSize")) {
-            for (const char *keyword : { "PageRegion", "ImageableArea", "PaperDimension", "MediaSize" })
-                values.insert(QLatin1String(keyword), value);
-        }
+    Tab::collectValues();
+    // One page size choice sets every keyword a driver may read it from.
+    const QString pageSize = collectedValues.value(QStringLiteral("PageSize"));
+    if (!pageSize.isEmpty()) {
+        for (const char *keyword : { "PageRegion", "ImageableArea", "PaperDimension", "MediaSize" })
+            collectedValues.insert(QLatin1String(keyword), pageSize);
     }
-    collectedValues = values;
-    return values;
+    return collectedValues;
 }
 
 void GeneralTab::clearConflictIndicators()
 {
     Tab::clearConflictIndicators();
-    butGroupColorModelGeneral->setErrorMark(false);
+    butGroupColorModelGeneral->clearErrorToolTip();
 }
 
 bool GeneralTab::enableOptionsForButtonGroup(VelButtonGroup *button_group, vOption *option)

@@ -12,23 +12,26 @@ class GeneralTab : public Tab
 {
     Q_OBJECT
 public:
-    explicit GeneralTab(VelDialog *window);
+    explicit GeneralTab(QWidget *window);
 
-    void updateTabName() override;
-    QIcon tabIcon() override;
-    QIcon tabConstraintIcon() override;
     bool isAvailable() override;
     void createWidgets() override;
     void fillComboBoxItems(QComboBox *combo, vOption *option) override;
-    void refresh() override;
     QHash<QString, QString> collectValues() override;
     void clearConflictIndicators() override;
     virtual void updateLabelTexts();
 
+    // The window keeps the Imaging tab in step with this group and updates
+    // the Publishing tab when the media type changes.
     VelButtonGroup *colorGroup() const { return butGroupColorModelGeneral; }
+    ComboBoxEx *mediaTypeList() const { return cmbBxMediaType; }
 
 public slots:
     bool enableOptionsForButtonGroup(VelButtonGroup *button_group, vOption *option) override;
+
+protected:
+    void refreshLabels() override;
+    void afterRefresh() override;
 
 private:
     void lockColorToBlackAndWhite();

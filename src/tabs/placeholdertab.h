@@ -8,14 +8,7 @@ class PlaceholderTab : public Tab
 {
     Q_OBJECT
 public:
-    PlaceholderTab(VelDialog *window, const char *name, const QString &shortName);
+    PlaceholderTab(QWidget *window, const char *name, const char *shortName);
 
-    void updateTabName() override;
-    QIcon tabIcon() override;
-    QIcon tabConstraintIcon() override;
     bool isAvailable() override { return false; }
-
-private:
-    const char *m_name;
-    QString m_shortName;
 };

@@ -1,7 +1,6 @@
 #include "printertab.h"
 
 #include "app/settingsfiles.h"
-#include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "model/ppdloader.h"
 #include "queuelist.h"
@@ -13,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,12 +35,10 @@ protected:
             QTableWidget::focusInEvent(event);
             return;
         }
-        const bool wasBlocked = blockSignals(true);
-        const bool modelBlocked = selectionModel()->blockSignals(true);
+        const QSignalBlocker tableBlocker(this);
+        const QSignalBlocker modelBlocker(selectionModel());
         QTableWidget::focusInEvent(event);
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        selectionModel()->blockSignals(modelBlocked);
-        blockSignals(wasBlocked);
     }
 };
 
@@ -58,26 +56,11 @@ const QSet<QString> &knownQueues()
     return g_knownQueues;
 }
 
-PrinterTab::PrinterTab(VelDialog *window)
-    : Tab(window)
+PrinterTab::PrinterTab(QWidget *window)
+    : Tab(window, QT_TR_NOOP("Printer"), "printer")
 {
     createWidgets();
     connectWidgets();
-}
-
-void PrinterTab::updateTabName()
-{
-    m_tabName = tr("Printer");
-}
-
-QIcon PrinterTab::tabIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-printer"));
-}
-
-QIcon PrinterTab::tabConstraintIcon()
-{
-    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
 }
 
 bool PrinterTab::isAvailable()
@@ -134,10 +117,9 @@ void PrinterTab::createWidgets()
     layout->addLayout(titleRow);
     layout->addWidget(installedArea);
 
-    // The queue is loaded before the window refreshes the tabs.
+    // The queue is loaded here before the window, connected after this,
+    // refreshes the tabs.
     connect(tblPrinters, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
-    if (m_window)
-        connect(tblPrinters, &QTableWidget::currentCellChanged, m_window, &VelDialog::printerChanged);
 }
 
 void PrinterTab::fillQueueTable()
@@ -170,8 +152,8 @@ void PrinterTab::buildQueueTable()
 
 void PrinterTab::reloadQueueTable()
 {
-    const bool tableBlocked = tblPrinters->blockSignals(true);
-    blockWidgetSignals(true);
+    const QSignalBlocker tableBlocker(tblPrinters);
+    const BoundSignalsBlocked blocked(*this);
     const int row = tblPrinters->currentRow();
     const int widths[] = { tblPrinters->columnWidth(0), tblPrinters->columnWidth(1), tblPrinters->columnWidth(2) };
 
@@ -192,9 +174,6 @@ void PrinterTab::reloadQueueTable()
     // catalogue stays as it is.
     if (row >= 0 && row < tblPrinters->rowCount())
         tblPrinters->setCurrentCell(row, 0);
-
-    blockWidgetSignals(false);
-    tblPrinters->blockSignals(tableBlocked);
 }
 
 void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)
@@ -205,9 +184,9 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
         return;
     const QTableWidgetItem *item = row >= 0 ? tblPrinters->item(row, 0) : nullptr;
     const QString queue = item ? item->text() : QString();
-    installCurrentCatalog(nullptr);
-    if (!queue.isEmpty())
-        installCurrentCatalog(loadQueueCatalog(queue));
+    // One replacement: the catalogue being left stays valid until control
+    // returns to the event loop, whatever still holds pointers into it.
+    installCurrentCatalog(queue.isEmpty() ? nullptr : loadQueueCatalog(queue));
     if (!currentCatalog)
         lblRootWarning->hide();
     setActiveValuesFile(currentCatalog ? queueValuesFile(queue) : QString());
@@ -229,41 +208,34 @@ void PrinterTab::clearInstalledWidgets()
 void PrinterTab::buildInstalledWidgets()
 {
     QWidget *inner = installedArea->widget();
+    const QString margin = QStringLiteral("margin-bottom: 8px");
     for (const vOption *option : currentCatalog->installedOptions()) {
         const QString &keyword = option->keyword();
         if (option->hasChoice(QStringLiteral("True")) && option->hasChoice(QStringLiteral("False"))) {
-            auto *box = new QCheckBox(option->text(), inner);
-            box->setAccessibleName(QStringLiteral("chkBx") + keyword);
-            box->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            QCheckBox *box = addCheckBox(keyword, option->text(), true, inner);
+            box->setStyleSheet(margin);
             installedGrid->addWidget(box, installedRowCount++, 0, Qt::AlignLeft);
-            optionWidgets.insert(keyword, box);
-            optionLabels.insert(keyword, box);
             installedItems << box;
         } else {
-            auto *label = new QLabel(inner);
-            label->setAccessibleName(QStringLiteral("lbl") + keyword);
-            auto *combo = new ComboBoxEx(inner);
-            combo->setAccessibleName(QStringLiteral("cmbBx") + keyword);
-            combo->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            QLabel *label = addLabel(keyword, option->text(), inner);
+            ComboBoxEx *combo = addComboBox(keyword, inner);
+            combo->setStyleSheet(margin);
             installedGrid->addWidget(label, installedRowCount++, 0, Qt::AlignLeft | Qt::AlignBottom);
             installedGrid->addWidget(combo, installedRowCount++, 0, Qt::AlignLeft | Qt::AlignTop);
-            optionWidgets.insert(keyword, combo);
-            optionLabels.insert(keyword, label);
             installedItems << label << combo;
         }
     }
 }
 
+// Installed options only change with a root update of the PPD: besides
+// the model, each change updates the warning and the list's own greying.
 void PrinterTab::connectComboBox(QComboBox *combo)
 {
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, qOverload<int>(&Tab::markOption),
-            Qt::UniqueConnection);
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &PrinterTab::checkForChanges,
-            Qt::UniqueConnection);
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &Tab::enableOptions, Qt::UniqueConnection);
-    if (m_window)
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), m_window, &VelDialog::setConstraints,
-                Qt::UniqueConnection);
+    const auto changed = qOverload<int>(&QComboBox::currentIndexChanged);
+    connect(combo, changed, this, qOverload<int>(&Tab::markOption), Qt::UniqueConnection);
+    connect(combo, changed, this, &PrinterTab::checkForChanges, Qt::UniqueConnection);
+    connect(combo, changed, this, &Tab::enableOptions, Qt::UniqueConnection);
+    connect(combo, changed, this, &Tab::optionChanged, Qt::UniqueConnection);
 }
 
 void PrinterTab::connectCheckBox(QObject *box)
@@ -274,54 +246,47 @@ void PrinterTab::connectCheckBox(QObject *box)
     connect(checkBox, &QCheckBox::stateChanged, this, qOverload<int>(&Tab::markOption), Qt::UniqueConnection);
     connect(checkBox, &QCheckBox::stateChanged, this, &PrinterTab::checkForChanges, Qt::UniqueConnection);
     connect(checkBox, &QCheckBox::stateChanged, this, &Tab::enableOptions, Qt::UniqueConnection);
-    if (m_window)
-        connect(checkBox, &QCheckBox::stateChanged, m_window, &VelDialog::setConstraints, Qt::UniqueConnection);
+    connect(checkBox, &QCheckBox::stateChanged, this, &Tab::optionChanged, Qt::UniqueConnection);
 }
 
 void PrinterTab::refresh()
 {
-    blockWidgetSignals(true);
+    // The installed options differ from queue to queue: their widgets are
+    // rebuilt, bound and connected before the common sequence runs.
     if (currentCatalog) {
         clearInstalledWidgets();
         buildInstalledWidgets();
+        connectWidgets();
     }
-    updateTabName();
-    customMarks.clear();
-    clearConflictIndicators();
-    updateLabels();
+    Tab::refresh();
+}
+
+void PrinterTab::afterLoadValues()
+{
     installedTitle->setEnabled(true);
     installedTitle->setText(tr("Installed options"));
-    loadWidgetValues();
-    storeWidgetValues();
-    connectWidgets();
     takeInstalledSnapshot();
-    enableOptions();
-    blockWidgetSignals(false);
 }
 
 void PrinterTab::refreshForProfile()
 {
-    blockWidgetSignals(true);
+    const BoundSignalsBlocked blocked(*this);
     customMarks.clear();
     clearConflictIndicators();
     storeWidgetValues();
-    blockWidgetSignals(false);
 }
 
-QString PrinterTab::installedValueText(QWidget *widget) const
+QString PrinterTab::installedValueText(const QString &keyword, QWidget *widget) const
 {
-    if (auto *box = qobject_cast<QCheckBox *>(widget))
-        return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
-        return combo->currentText();
-    return QString();
+    const vOption *option = currentCatalog ? currentCatalog->lookup(keyword) : nullptr;
+    return widgetValue(widget, const_cast<vOption *>(option));
 }
 
 void PrinterTab::takeInstalledSnapshot()
 {
     installedSnapshot.clear();
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it)
-        installedSnapshot.insert(it.key(), installedValueText(it.value()));
+        installedSnapshot.insert(it.key(), installedValueText(it.key(), it.value()));
     m_installedChanged = false;
     lblRootWarning->hide();
 }
@@ -331,7 +296,7 @@ void PrinterTab::checkForChanges(int value)
     Q_UNUSED(value)
     m_installedChanged = false;
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        if (installedValueText(it.value()) != installedSnapshot.value(it.key()))
+        if (installedValueText(it.key(), it.value()) != installedSnapshot.value(it.key()))
             m_installedChanged = true;
     }
     lblRootWarning->setVisible(m_installedChanged);
@@ -354,10 +319,11 @@ void PrinterTab::queueChanged()
 void PrinterTab::deselectQueue()
 {
     // Reset the current cell too, so choosing the same row again loads it.
-    const bool wasBlocked = tblPrinters->blockSignals(true);
-    tblPrinters->clearSelection();
-    tblPrinters->setCurrentCell(-1, -1);
-    tblPrinters->blockSignals(wasBlocked);
+    {
+        const QSignalBlocker blocker(tblPrinters);
+        tblPrinters->clearSelection();
+        tblPrinters->setCurrentCell(-1, -1);
+    }
     clearInstalledWidgets();
     tblPrinters->scrollToTop();
     installedTitle->setEnabled(false);

@@ -21,16 +21,14 @@ class PrinterTab : public Tab
 {
     Q_OBJECT
 public:
-    explicit PrinterTab(VelDialog *window);
+    explicit PrinterTab(QWidget *window);
 
-    void updateTabName() override;
     void createWidgets() override;
-    QIcon tabIcon() override;
-    QIcon tabConstraintIcon() override;
     bool isAvailable() override;
     void connectComboBox(QComboBox *combo) override;
     void connectCheckBox(QObject *box) override;
     void refresh() override;
+    void afterLoadValues() override;
     void queueChanged() override;
 
     void buildQueueTable();
@@ -53,7 +51,7 @@ private:
     void setHeaders();
     void clearInstalledWidgets();
     void buildInstalledWidgets();
-    QString installedValueText(QWidget *widget) const;
+    QString installedValueText(const QString &keyword, QWidget *widget) const;
 
     QTableWidget *tblPrinters = nullptr;
     QLabel *installedTitle = nullptr;

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 int ComboBoxEx::popupWidth() const
 {
@@ -24,8 +25,36 @@ int ComboBoxEx::popupWidth() const
     return qMax(width, this->width());
 }
 
+int ComboBoxEx::findChoiceItem(const QString &choiceName) const
+{
+    const int byData = findData(choiceName);
+    return byData >= 0 ? byData : findText(choiceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+QString ComboBoxEx::choiceAt(int index) const
+{
+    const QVariant data = itemData(index);
+    return data.isValid() ? data.toString() : QString();
+}
+
 void ComboBoxEx::showPopup()
 {
     view()->window()->setFixedWidth(popupWidth());
     QComboBox::showPopup();
+}
+
+void ComboBoxEx::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QString elided = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textRect.width() - 2);
+    const QString tip = elided == option.currentText ? QString() : option.currentText;
+    if (toolTip() != tip)
+        setToolTip(tip);
+    option.currentText = elided;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -1,19 +1,20 @@
 #include "tab.h"
 
-#include "app/veldialog.h"
 #include "comboboxex.h"
 #include "errormark.h"
 #include "model/optionmodel.h"
+#include "optionbinding.h"
 #include "velbuttongroup.h"
 #include "velcheckboxbutton.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
+
 
 namespace {
 
@@ -25,21 +26,14 @@ vOption *lookupOption(const QString &keyword)
     return currentCatalog ? currentCatalog->lookup(keyword) : nullptr;
 }
 
-// Whether a check box loads as checked from the stored value and the option.
-bool loadsChecked(const vOption *option, const QString &stored)
+const vChoice *choiceNamed(const vOption *option, const QString &name)
 {
-    const vChoice *defaultChoice = option->defaultChoice();
-    const bool defaultOn = defaultChoice && defaultChoice->name() == kTrue;
-    if (stored.isEmpty())
-        return defaultOn;
-    if (const vChoice *choice = option->findChoice(stored))
-        return choice->name() == kTrue;
-    return defaultOn;
+    return option ? option->findChoice(name) : nullptr;
 }
 
 bool isBlocked(const vOption *option, const QString &name)
 {
-    const vChoice *choice = option->findChoice(name);
+    const vChoice *choice = choiceNamed(option, name);
     return choice && choice->isConstrained();
 }
 
@@ -52,20 +46,13 @@ bool widgetChecked(QWidget *widget)
     return false;
 }
 
-QString sliderText(const QString &keyword, int value)
-{
-    if (keyword == QLatin1String("CaHueMaster"))
-        return QString::number(value * 10);
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value) + QLatin1String(".0");
-}
-
 } // namespace
 
-Tab::Tab(VelDialog *window)
+Tab::Tab(QWidget *window, const char *title, const char *shortName)
     : QWidget(window)
     , m_window(window)
+    , m_titleSource(title)
+    , m_shortName(QLatin1String(shortName))
 {
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 8px }VelButtonGroup{ margin-bottom: 8px }"
                                  "QCheckBox{ margin-bottom: 8px }VelCheckBoxButton{ margin-bottom: 8px }"));
@@ -74,36 +61,105 @@ Tab::Tab(VelDialog *window)
 
 Tab::~Tab() = default;
 
+// ------------------------------------------------------------ binding
+
+Tab::BoundSignalsBlocked::BoundSignalsBlocked(const Tab &tab)
+{
+    m_blockers.reserve(tab.optionWidgets.size());
+    for (QWidget *widget : tab.optionWidgets)
+        m_blockers.emplace_back(widget);
+}
+
+QString Tab::translated(const char *source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+QLabel *Tab::addLabel(const QString &keyword, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text + QLatin1Char(':'), parent ? parent : this);
+    label->setAccessibleName(QStringLiteral("lbl") + keyword);
+    optionLabels.insert(keyword, label);
+    return label;
+}
+
+ComboBoxEx *Tab::addComboBox(const QString &keyword, QWidget *parent)
+{
+    auto *combo = new ComboBoxEx(parent ? parent : this);
+    combo->setAccessibleName(QStringLiteral("cmbBx") + keyword);
+    optionWidgets.insert(keyword, combo);
+    return combo;
+}
+
+QCheckBox *Tab::addCheckBox(const QString &keyword, const QString &text, bool isTitle, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent ? parent : this);
+    box->setAccessibleName(QStringLiteral("chkBx") + keyword);
+    optionWidgets.insert(keyword, box);
+    if (isTitle)
+        optionLabels.insert(keyword, box);
+    return box;
+}
+
+VelButtonGroup *Tab::addButtonGroup(const QString &keyword, const QString &accessibleName, const QString &title,
+                                    const QList<ButtonSpec> &buttons, bool isTitle)
+{
+    auto *group = new VelButtonGroup(this, title);
+    group->setAccessibleName(accessibleName);
+    for (const ButtonSpec &button : buttons)
+        group->addButton(translated(button.text), QLatin1String(button.icon), button.choices,
+                         QLatin1String(button.text));
+    optionWidgets.insert(keyword, group);
+    if (isTitle)
+        optionLabels.insert(keyword, group);
+    return group;
+}
+
+VelCheckBoxButton *Tab::addSectionToggle(const QString &keyword, const QString &iconPath)
+{
+    auto *toggle = new VelCheckBoxButton(this, QIcon(iconPath));
+    toggle->setAccessibleName(QStringLiteral("chkBut") + keyword);
+    optionWidgets.insert(keyword, toggle);
+    checkBoxButtons << toggle;
+    return toggle;
+}
+
 void Tab::connectWidgets()
 {
     for (QWidget *widget : qAsConst(optionWidgets)) {
-        if (auto *combo = qobject_cast<ComboBoxEx *>(widget)) {
-            connectComboBox(combo);
-        } else if (auto *button = qobject_cast<VelCheckBoxButton *>(widget)) {
-            connect(button, qOverload<int>(&VelCheckBoxButton::toggled), this, qOverload<int>(&Tab::markOption),
-                    Qt::UniqueConnection);
-            if (m_window)
-                connect(button, qOverload<int>(&VelCheckBoxButton::toggled), m_window, &VelDialog::setConstraints,
-                        Qt::UniqueConnection);
-        } else if (qobject_cast<QCheckBox *>(widget)) {
-            connectCheckBox(widget);
-        } else if (qobject_cast<QSlider *>(widget)) {
-            connectSlider(widget);
-        } else if (qobject_cast<VelButtonGroup *>(widget)) {
-            connectButtonGroup(widget);
-        } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
-            connect(radio, &QRadioButton::toggled, this, qOverload<bool>(&Tab::markOption), Qt::UniqueConnection);
-            if (m_window)
-                connect(radio, &QRadioButton::toggled, m_window, &VelDialog::setConstraints, Qt::UniqueConnection);
-        }
+        if (const WidgetBinding *binding = bindingFor(widget))
+            binding->connect(*this, widget);
     }
     for (VelCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), this, &Tab::CheckBoxMarkConstraints,
                 Qt::UniqueConnection);
-        if (m_window)
-            connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), m_window, &VelDialog::setConstraints,
-                    Qt::UniqueConnection);
+        connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), this, &Tab::optionChanged,
+                Qt::UniqueConnection);
     }
+}
+
+void Tab::connectComboBox(QComboBox *combo)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    relayChange(combo, qOverload<int>(&QComboBox::currentIndexChanged));
+}
+
+void Tab::connectCheckBox(QObject *box)
+{
+    if (auto *checkBox = qobject_cast<QCheckBox *>(box))
+        relayChange(checkBox, &QCheckBox::stateChanged);
+}
+
+void Tab::connectSlider(QObject *slider)
+{
+    if (auto *s = qobject_cast<QSlider *>(slider))
+        relayChange(s, &QSlider::valueChanged);
+}
+
+void Tab::connectButtonGroup(QObject *group)
+{
+    if (auto *g = qobject_cast<VelButtonGroup *>(group))
+        relayChange(g, qOverload<int>(&VelButtonGroup::buttonClicked));
 }
 
 void Tab::blockWidgetSignals(bool block)
@@ -111,6 +167,32 @@ void Tab::blockWidgetSignals(bool block)
     for (QWidget *widget : qAsConst(optionWidgets))
         widget->blockSignals(block);
 }
+
+vChoice *Tab::choiceForButton(const VelButtonGroup *group, const vOption *option, int index)
+{
+    if (!option)
+        return nullptr;
+    for (const QString &name : group->choicesAt(index)) {
+        if (vChoice *choice = option->findChoice(name))
+            return choice;
+    }
+    return option->findChoiceByText(group->nameAt(index));
+}
+
+int Tab::buttonForChoice(const VelButtonGroup *group, const vChoice *choice)
+{
+    if (!choice)
+        return -1;
+    const int index = group->indexForChoice(choice->name());
+    return index >= 0 ? index : group->indexOfName(choice->text());
+}
+
+void Tab::addChoiceItem(QComboBox *combo, const vChoice *choice)
+{
+    combo->addItem(QIcon(), choice->text(), choice->name());
+}
+
+// ------------------------------------------------------------ titles
 
 void Tab::updateLabels()
 {
@@ -120,18 +202,7 @@ void Tab::updateLabels()
         const vOption *option = currentCatalog->lookup(it.key());
         if (QWidget *companion = optionCompanions.value(it.key()))
             companion->setEnabled(option != nullptr);
-        if (auto *label = qobject_cast<QLabel *>(it.value())) {
-            if (option)
-                label->setText(option->text() + QLatin1Char(':'));
-            label->setEnabled(option != nullptr);
-        } else if (auto *box = qobject_cast<QCheckBox *>(it.value())) {
-            if (option) {
-                box->setText(option->text());
-            } else {
-                box->setChecked(false);
-            }
-            box->setEnabled(option != nullptr);
-        }
+        OptionTitle::update(it.value(), option);
     }
 }
 
@@ -145,6 +216,12 @@ void Tab::removeCustomMark(QWidget *widget)
     customMarks.remove(widget);
 }
 
+void Tab::updateTabName()
+{
+    if (m_titleSource)
+        m_tabName = translated(m_titleSource);
+}
+
 QString Tab::tabName()
 {
     if (!m_tabName.isEmpty())
@@ -152,6 +229,23 @@ QString Tab::tabName()
     QMessageBox::critical(this, tr("Error"), tr("ERROR: tabName not init'd!"));
     return QStringLiteral("ERROR");
 }
+
+QIcon Tab::tabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-") + m_shortName);
+}
+
+QIcon Tab::tabConstraintIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-") + m_shortName + QLatin1String("-constraint"));
+}
+
+bool Tab::isAvailable()
+{
+    return false;
+}
+
+// ------------------------------------------------------------ loading
 
 QString Tab::choiceNameForText(const vOption *option, const QString &text)
 {
@@ -161,51 +255,15 @@ QString Tab::choiceNameForText(const vOption *option, const QString &text)
 
 QString Tab::widgetValue(QWidget *widget, vOption *option) const
 {
-    if (auto *combo = qobject_cast<ComboBoxEx *>(widget))
-        return choiceNameForText(option, combo->currentText());
-    if (auto *button = qobject_cast<VelCheckBoxButton *>(widget))
-        return button->isChecked() ? kTrue : QStringLiteral("False");
-    if (auto *box = qobject_cast<QCheckBox *>(widget))
-        return box->isChecked() ? kTrue : QStringLiteral("False");
-    if (auto *slider = qobject_cast<QSlider *>(widget))
-        return sliderText(option ? option->keyword() : QString(), slider->value());
-    if (auto *group = qobject_cast<VelButtonGroup *>(widget))
-        return choiceNameForText(option, group->selectedName());
-    return QString();
-}
-
-void Tab::updateTabName()
-{
+    const WidgetBinding *binding = bindingFor(widget);
+    return binding ? binding->value(widget, option) : QString();
 }
 
 void Tab::loadWidgetValues()
 {
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = lookupOption(it.key());
-        const QString stored = readValue(it.key());
-        QWidget *widget = it.value();
-        if (auto *combo = qobject_cast<ComboBoxEx *>(widget)) {
-            loadComboBox(combo, option);
-        } else if (auto *button = qobject_cast<VelCheckBoxButton *>(widget)) {
-            if (option)
-                button->setChecked(loadsChecked(option, stored));
-        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-            if (option)
-                box->setChecked(loadsChecked(option, stored));
-        } else if (auto *group = qobject_cast<VelButtonGroup *>(widget)) {
-            if (!option) {
-                group->setGroupEnabled(false);
-                continue;
-            }
-            group->setGroupEnabled(true);
-            const vChoice *choice = stored.isEmpty() ? nullptr : option->findChoice(stored);
-            if (!choice)
-                choice = option->defaultChoice();
-            if (!choice)
-                group->setGroupEnabled(false);
-            else
-                group->selectButtonByName(choice->text());
-        }
+        if (const WidgetBinding *binding = bindingFor(it.value()))
+            binding->load(*this, it.value(), lookupOption(it.key()), readValue(it.key()));
     }
     for (VelCheckBoxButton *button : qAsConst(checkBoxButtons))
         button->prepareGoverned();
@@ -220,21 +278,24 @@ void Tab::loadComboBox(QComboBox *combo, vOption *option)
     }
     combo->setEnabled(true);
     fillComboBoxItems(combo, option);
+    auto *box = qobject_cast<ComboBoxEx *>(combo);
+    auto indexOf = [&](const vChoice *choice) {
+        if (!choice)
+            return -1;
+        const int index = box ? box->findChoiceItem(choice->name()) : -1;
+        return index >= 0 ? index : combo->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    };
     const QString stored = readValue(option->keyword());
-    int index = -1;
-    if (!stored.isEmpty()) {
-        if (const vChoice *choice = option->findChoice(stored))
-            index = combo->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    }
-    if (index < 0 && option->defaultChoice())
-        index = combo->findText(option->defaultChoice()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = stored.isEmpty() ? -1 : indexOf(option->findChoice(stored));
+    if (index < 0)
+        index = indexOf(option->defaultChoice());
     combo->setCurrentIndex(index);
 }
 
 void Tab::fillComboBoxItems(QComboBox *combo, vOption *option)
 {
     for (const vChoice *choice : option->choices())
-        combo->addItem(QIcon(), choice->text());
+        addChoiceItem(combo, choice);
 }
 
 void Tab::createWidgets()
@@ -245,98 +306,67 @@ void Tab::afterLoadValues()
 {
 }
 
-void Tab::connectComboBox(QComboBox *combo)
-{
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, qOverload<int>(&Tab::markOption),
-            Qt::UniqueConnection);
-    if (m_window)
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), m_window, &VelDialog::setConstraints,
-                Qt::UniqueConnection);
-}
-
-void Tab::connectCheckBox(QObject *box)
-{
-    auto *checkBox = qobject_cast<QCheckBox *>(box);
-    if (!checkBox)
-        return;
-    connect(checkBox, &QCheckBox::stateChanged, this, qOverload<int>(&Tab::markOption), Qt::UniqueConnection);
-    if (m_window)
-        connect(checkBox, &QCheckBox::stateChanged, m_window, &VelDialog::setConstraints, Qt::UniqueConnection);
-}
-
-void Tab::connectSlider(QObject *slider)
-{
-    auto *s = qobject_cast<QSlider *>(slider);
-    if (!s)
-        return;
-    connect(s, &QSlider::valueChanged, this, qOverload<int>(&Tab::markOption), Qt::UniqueConnection);
-    if (m_window)
-        connect(s, &QSlider::valueChanged, m_window, &VelDialog::setConstraints, Qt::UniqueConnection);
-}
-
-void Tab::connectButtonGroup(QObject *group)
-{
-    auto *g = qobject_cast<VelButtonGroup *>(group);
-    if (!g)
-        return;
-    connect(g, qOverload<int>(&VelButtonGroup::buttonClicked), this, qOverload<int>(&Tab::markOption),
-            Qt::UniqueConnection);
-    if (m_window)
-        connect(g, qOverload<int>(&VelButtonGroup::buttonClicked), m_window, &VelDialog::setConstraints,
-                Qt::UniqueConnection);
-}
-
-void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
-{
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        setLabelErrorMark(label, on);
-        if (on) {
-            label->setToolTip(message);
-            label->setStyleSheet(kToolTipStyle);
-        } else {
-            label->setToolTip(QString());
-        }
-    } else if (auto *group = qobject_cast<VelButtonGroup *>(widget)) {
-        if (on)
-            group->setErrorToolTip(message);
-        else
-            group->clearErrorToolTip();
-    }
-}
-
 void Tab::beforeRefresh()
 {
 }
 
-QIcon Tab::tabIcon()
+void Tab::refreshLabels()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
+    updateLabels();
 }
 
-QIcon Tab::tabConstraintIcon()
+void Tab::afterRefresh()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
-}
-
-bool Tab::isAvailable()
-{
-    return false;
 }
 
 void Tab::refresh()
 {
-    blockWidgetSignals(true);
+    const BoundSignalsBlocked blocked(*this);
     updateTabName();
     customMarks.clear();
     beforeRefresh();
     clearConflictIndicators();
-    updateLabels();
+    refreshLabels();
     loadWidgetValues();
     storeWidgetValues();
     afterLoadValues();
     enableOptions();
-    blockWidgetSignals(false);
+    afterRefresh();
+}
+
+// ------------------------------------------------------------ model
+
+void Tab::markOptionFromWidget(int value, QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QString keyword = optionWidgets.key(widget);
+    vOption *option = keyword.isEmpty() ? nullptr : lookupOption(keyword);
+    const WidgetBinding *binding = bindingFor(widget);
+    if (!option || !binding)
+        return;
+    vChoice *choice = binding->shownChoice(widget, option, value);
+    option->selectChoice(choice ? choice : option->defaultChoice());
+}
+
+void Tab::storeWidgetValues()
+{
+    for (QWidget *widget : qAsConst(optionWidgets)) {
+        if (const WidgetBinding *binding = bindingFor(widget))
+            markOptionFromWidget(binding->state(widget), widget);
+    }
+    for (VelCheckBoxButton *button : qAsConst(checkBoxButtons))
+        CheckBoxMarkConstraintsWithSender(button);
+}
+
+void Tab::markOption(bool value)
+{
+    markOptionFromWidget(value, qobject_cast<QWidget *>(sender()));
+}
+
+void Tab::markOption(int value)
+{
+    markOptionFromWidget(value, qobject_cast<QWidget *>(sender()));
 }
 
 QHash<QString, QString> Tab::collectValues()
@@ -369,280 +399,12 @@ ValueHash Tab::collectExtraValues()
     return ValueHash();
 }
 
-void Tab::markOptionConflict(const QString &keyword, const QString &choice)
-{
-    Q_UNUSED(choice)
-    if (auto *label = qobject_cast<QLabel *>(optionLabels.value(keyword))) {
-        conflictFlag = true;
-        setLabelErrorMark(label, true);
-    } else if (auto *box = qobject_cast<QCheckBox *>(optionWidgets.value(keyword))) {
-        if (keyword != QLatin1String("Cadj")) {
-            conflictFlag = true;
-            box->setIcon(QIcon(QStringLiteral(":/icons/error")));
-        }
-    }
-    if (auto *group = qobject_cast<VelButtonGroup *>(optionLabels.value(keyword))) {
-        conflictFlag = true;
-        group->setErrorMark(true);
-    } else if (qobject_cast<VelCheckBoxButton *>(optionWidgets.value(keyword))) {
-        conflictFlag = true;
-    }
-}
-
-void Tab::clearConflictIndicators()
-{
-    for (QWidget *widget : qAsConst(optionLabels)) {
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            setLabelErrorMark(label, false);
-        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-            box->setIcon(QIcon());
-            box->setText(box->text().remove(errorMarkText()));
-        } else if (auto *group = qobject_cast<VelButtonGroup *>(widget)) {
-            group->setErrorMark(false);
-        }
-    }
-}
-
-void Tab::beforeMarkConstraints()
-{
-}
-
-bool Tab::hasConflicts()
-{
-    return conflictFlag;
-}
-
 void Tab::queueChanged()
 {
 }
 
-void Tab::markOptionFromWidget(int value, QWidget *widget)
-{
-    if (!widget)
-        return;
-    const QString keyword = optionWidgets.key(widget);
-    vOption *option = keyword.isEmpty() ? nullptr : lookupOption(keyword);
-    if (!option)
-        return;
-    const QByteArray className = widget->metaObject()->className();
-    vChoice *choice = nullptr;
-    if (className == "VelCheckBoxButton") {
-        choice = option->findChoice(static_cast<VelCheckBoxButton *>(widget)->isChecked() ? kTrue : QStringLiteral("False"));
-    } else if (className == "QCheckBox" || className == "QRadioButton") {
-        choice = option->findChoice(value != 0 ? kTrue : QStringLiteral("False"));
-    } else if (className == "ComboBoxEx") {
-        choice = option->findChoiceByText(static_cast<ComboBoxEx *>(widget)->currentText());
-    } else if (className == "QSlider") {
-        choice = option->findChoiceByText(sliderText(keyword, value));
-    } else if (className == "VelButtonGroup") {
-        choice = option->findChoiceByText(static_cast<VelButtonGroup *>(widget)->selectedName());
-    }
-    option->selectChoice(choice ? choice : option->defaultChoice());
-}
-
-void Tab::storeWidgetValues()
-{
-    for (QWidget *widget : qAsConst(optionWidgets)) {
-        if (auto *combo = qobject_cast<ComboBoxEx *>(widget))
-            markOptionFromWidget(combo->currentIndex(), combo);
-        else if (auto *button = qobject_cast<VelCheckBoxButton *>(widget))
-            markOptionFromWidget(button->isChecked(), button);
-        else if (auto *box = qobject_cast<QCheckBox *>(widget))
-            markOptionFromWidget(box->isChecked(), box);
-        else if (auto *slider = qobject_cast<QSlider *>(widget))
-            markOptionFromWidget(slider->value(), slider);
-        else if (qobject_cast<VelButtonGroup *>(widget))
-            markOptionFromWidget(0, widget);
-        else if (auto *radio = qobject_cast<QRadioButton *>(widget))
-            markOptionFromWidget(radio->isChecked(), radio);
-    }
-    for (VelCheckBoxButton *button : qAsConst(checkBoxButtons))
-        CheckBoxMarkConstraintsWithSender(button);
-}
-
-void Tab::markCustomConstraints()
-{
-    for (QWidget *widget : qAsConst(customMarks)) {
-        conflictFlag = true;
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            setLabelErrorMark(label, true);
-        else if (auto *box = qobject_cast<QCheckBox *>(widget))
-            box->setIcon(QIcon(QStringLiteral(":/icons/error")));
-        else if (auto *group = qobject_cast<VelButtonGroup *>(widget))
-            group->setErrorMark(true);
-    }
-}
-
 void Tab::resetWhileDisabled()
 {
-}
-
-void Tab::markOption(bool value)
-{
-    markOptionFromWidget(value, qobject_cast<QWidget *>(sender()));
-}
-
-void Tab::markOption(int value)
-{
-    markOptionFromWidget(value, qobject_cast<QWidget *>(sender()));
-}
-
-bool Tab::enableOptions()
-{
-    bool changed = false;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = lookupOption(it.key());
-        if (!option)
-            continue;
-        QWidget *widget = it.value();
-        if (auto *combo = qobject_cast<ComboBoxEx *>(widget))
-            changed |= enableOptionsForComboBox(combo, option);
-        else if (auto *button = qobject_cast<VelCheckBoxButton *>(widget))
-            changed |= enableOptionsForCheckBoxButton(button, option);
-        else if (auto *box = qobject_cast<QCheckBox *>(widget))
-            changed |= enableOptionsForCheckBox(box, option);
-        else if (auto *group = qobject_cast<VelButtonGroup *>(widget))
-            changed |= enableOptionsForButtonGroup(group, option);
-    }
-    return changed;
-}
-
-void Tab::setComboItemBlocked(QComboBox *combo, int index, bool blocked)
-{
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    QStandardItem *item = model ? model->item(index) : nullptr;
-    if (!item)
-        return;
-    if (blocked) {
-        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
-        item->setForeground(combo->palette().color(QPalette::Disabled, QPalette::Text));
-    } else {
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setData(QVariant(), Qt::ForegroundRole);
-    }
-}
-
-bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
-{
-    if (!combo_box->isEnabled())
-        return false;
-    int firstFree = -1;
-    bool currentBlocked = false;
-    for (const vChoice *choice : option->choices()) {
-        const int index = combo_box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0)
-            continue;
-        const bool blocked = choice->isConstrained();
-        if (index == combo_box->currentIndex() && blocked)
-            currentBlocked = true;
-        else if (!blocked && firstFree < 0)
-            firstFree = index;
-        setComboItemBlocked(combo_box, index, blocked);
-    }
-    if (!currentBlocked)
-        return false;
-    const bool wasBlocked = combo_box->blockSignals(true);
-    if (firstFree < 0) {
-        combo_box->setCurrentIndex(0);
-        combo_box->blockSignals(wasBlocked);
-        return false;
-    }
-    combo_box->setCurrentIndex(firstFree);
-    combo_box->blockSignals(wasBlocked);
-    markOptionFromWidget(firstFree, combo_box);
-    return true;
-}
-
-void Tab::forceChecked(QWidget *widget, bool checked)
-{
-    if (auto *button = qobject_cast<VelCheckBoxButton *>(widget)) {
-        const bool wasBlocked = button->blockSignals(true);
-        button->setChecked(checked);
-        button->blockSignals(wasBlocked);
-        markOptionFromWidget(checked, button);
-        // Governed lists follow the section, as a click would make them.
-        CheckBoxMarkConstraintsWithSender(button);
-    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-        const bool wasBlocked = box->blockSignals(true);
-        box->setChecked(checked);
-        box->blockSignals(wasBlocked);
-        markOptionFromWidget(checked, box);
-    }
-}
-
-bool Tab::enableToggle(QWidget *widget, vOption *option)
-{
-    bool changed = false;
-    if (isBlocked(option, kTrue)) {
-        if (widgetChecked(widget)) {
-            forceChecked(widget, false);
-            changed = true;
-        }
-        widget->setEnabled(false);
-    } else if (!isBlocked(option, QStringLiteral("False"))) {
-        widget->setEnabled(true);
-    } else {
-        if (!widgetChecked(widget)) {
-            forceChecked(widget, true);
-            changed = true;
-        }
-        widget->setEnabled(false);
-    }
-    return changed;
-}
-
-bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, vOption *option)
-{
-    return enableToggle(check_box, option);
-}
-
-bool Tab::enableOptionsForCheckBoxButton(VelCheckBoxButton *checkbox_button, vOption *option)
-{
-    return enableToggle(checkbox_button, option);
-}
-
-bool Tab::enableOptionsForButtonGroup(VelButtonGroup *button_group, vOption *option)
-{
-    button_group->setGroupEnabled(true);
-    int firstFree = -1;
-    int blockedCount = 0;
-    bool result = false;
-    const QStringList names = button_group->buttonNames();
-    for (int i = 0; i < names.size(); ++i) {
-        vChoice *choice = option->findChoiceByText(names.at(i));
-        if (!choice)
-            continue;
-        const bool blocked = choice->isConstrained();
-        button_group->enableButton(i, !blocked);
-        if (!blocked && firstFree < 0)
-            firstFree = i;
-        else if (blocked)
-            ++blockedCount;
-        if (choice == option->currentChoice() && blocked)
-            result = true;
-    }
-    if (result) {
-        if (firstFree < 0) {
-            option->selectChoice(nullptr);
-        } else {
-            option->selectChoice(option->findChoiceByText(names.at(firstFree)));
-            button_group->setButton(firstFree);
-        }
-    }
-    const int n = option->choiceCount();
-    if (blockedCount == n) {
-        button_group->setGroupEnabled(false);
-        button_group->setLabelNormal(true);
-        if (!option->choices().isEmpty())
-            option->selectChoice(option->choices().first());
-        button_group->setButton(0);
-    } else if (blockedCount == n - 1) {
-        button_group->setGroupEnabled(false);
-        button_group->setLabelNormal(true);
-    } else {
-        button_group->setGroupEnabled(true);
-    }
-    return result;
 }
 
 void Tab::CheckBoxMarkConstraints()
@@ -664,7 +426,267 @@ void Tab::CheckBoxMarkConstraintsWithSender(VelCheckBoxButton *check_button)
         vOption *option = lookupOption(optionWidgets.key(combo));
         if (!option)
             continue;
-        if (vChoice *off = option->findChoiceByText(check_button->offValueFor(combo)))
+        // The off value names a choice; older callers gave its text.
+        const QString offValue = check_button->offValueFor(combo);
+        vChoice *off = option->findChoice(offValue);
+        if (!off)
+            off = option->findChoiceByText(offValue);
+        if (off)
             option->selectChoice(off);
+    }
+}
+
+// ------------------------------------------------------------ constraints
+
+bool Tab::enableOptions()
+{
+    bool changed = false;
+    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
+        vOption *option = lookupOption(it.key());
+        const WidgetBinding *binding = bindingFor(it.value());
+        if (option && binding)
+            changed |= binding->enable(*this, it.value(), option);
+    }
+    return changed;
+}
+
+void Tab::setComboItemBlocked(QComboBox *combo, int index, bool blocked, const QString &reason)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    QStandardItem *item = model ? model->item(index) : nullptr;
+    if (!item)
+        return;
+    if (blocked) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        item->setForeground(combo->palette().color(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(reason);
+        item->setData(reason, Qt::AccessibleDescriptionRole);
+    } else {
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setData(QVariant(), Qt::ForegroundRole);
+        item->setData(QVariant(), Qt::ToolTipRole);
+        item->setData(QVariant(), Qt::AccessibleDescriptionRole);
+    }
+}
+
+bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
+{
+    if (!combo_box->isEnabled())
+        return false;
+    int firstFree = -1;
+    bool currentBlocked = false;
+    for (const vChoice *choice : option->choices()) {
+        int index = combo_box->findChoiceItem(choice->name());
+        if (index < 0 && combo_box->itemData(0).isNull())
+            index = combo_box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            continue;
+        const bool blocked = choice->isConstrained();
+        if (index == combo_box->currentIndex() && blocked)
+            currentBlocked = true;
+        else if (!blocked && firstFree < 0)
+            firstFree = index;
+        setComboItemBlocked(combo_box, index, blocked, blockReason(choice));
+    }
+    if (!currentBlocked)
+        return false;
+    const QSignalBlocker blocker(combo_box);
+    if (firstFree < 0) {
+        // Nothing is free: the list stays on a blocked choice, which the
+        // constraint pass then marks as a conflict.
+        combo_box->setCurrentIndex(0);
+        return false;
+    }
+    combo_box->setCurrentIndex(firstFree);
+    markOptionFromWidget(firstFree, combo_box);
+    return true;
+}
+
+void Tab::forceChecked(QWidget *widget, bool checked)
+{
+    if (auto *button = qobject_cast<VelCheckBoxButton *>(widget)) {
+        {
+            const QSignalBlocker blocker(button);
+            button->setChecked(checked);
+        }
+        markOptionFromWidget(checked, button);
+        // Governed lists follow the section, as a click would make them.
+        CheckBoxMarkConstraintsWithSender(button);
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        {
+            const QSignalBlocker blocker(box);
+            box->setChecked(checked);
+        }
+        markOptionFromWidget(checked, box);
+    }
+}
+
+bool Tab::enableToggle(QWidget *widget, vOption *option)
+{
+    // A section whose lists have nothing left to choose stays locked off,
+    // whatever the constraints allow.
+    const auto *toggle = qobject_cast<VelCheckBoxButton *>(widget);
+    const bool hasChoices = !toggle || toggle->hasChoices();
+    bool changed = false;
+    QString reason;
+    if (isBlocked(option, kTrue)) {
+        if (widgetChecked(widget)) {
+            forceChecked(widget, false);
+            changed = true;
+        }
+        widget->setEnabled(false);
+        reason = blockReason(choiceNamed(option, kTrue));
+    } else if (!isBlocked(option, QStringLiteral("False"))) {
+        widget->setEnabled(hasChoices);
+    } else {
+        if (!widgetChecked(widget) && hasChoices) {
+            forceChecked(widget, true);
+            changed = true;
+        }
+        widget->setEnabled(false);
+        reason = blockReason(choiceNamed(option, QStringLiteral("False")));
+    }
+    widget->setProperty(OptionTitle::kLockReason, reason);
+    widget->setToolTip(reason);
+    widget->setAccessibleDescription(reason);
+    return changed;
+}
+
+bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, vOption *option)
+{
+    return enableToggle(check_box, option);
+}
+
+bool Tab::enableOptionsForCheckBoxButton(VelCheckBoxButton *checkbox_button, vOption *option)
+{
+    return enableToggle(checkbox_button, option);
+}
+
+bool Tab::enableOptionsForButtonGroup(VelButtonGroup *button_group, vOption *option)
+{
+    button_group->setGroupEnabled(true);
+    int firstFree = -1;
+    int blockedCount = 0;
+    bool result = false;
+    const int buttons = button_group->buttonNames().size();
+    for (int i = 0; i < buttons; ++i) {
+        vChoice *choice = choiceForButton(button_group, option, i);
+        if (!choice)
+            continue;
+        const bool blocked = choice->isConstrained();
+        button_group->enableButton(i, !blocked);
+        button_group->setButtonReason(i, blockReason(choice));
+        if (!blocked && firstFree < 0)
+            firstFree = i;
+        else if (blocked)
+            ++blockedCount;
+        if (choice == option->currentChoice() && blocked)
+            result = true;
+    }
+    if (result) {
+        if (firstFree < 0) {
+            option->selectChoice(nullptr);
+        } else {
+            option->selectChoice(choiceForButton(button_group, option, firstFree));
+            button_group->setButton(firstFree);
+        }
+    }
+    const int n = option->choiceCount();
+    if (blockedCount == n) {
+        button_group->setGroupEnabled(false);
+        button_group->setLabelNormal(true);
+        if (!option->choices().isEmpty())
+            option->selectChoice(option->choices().first());
+        button_group->setButton(0);
+    } else if (blockedCount == n - 1) {
+        button_group->setGroupEnabled(false);
+        button_group->setLabelNormal(true);
+    } else {
+        button_group->setGroupEnabled(true);
+    }
+    return result;
+}
+
+// ------------------------------------------------------------ marks
+
+void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        setLabelErrorMark(label, on);
+        if (on) {
+            label->setToolTip(message);
+            label->setAccessibleDescription(message);
+            label->setStyleSheet(kToolTipStyle);
+        } else {
+            label->setToolTip(QString());
+            label->setAccessibleDescription(QString());
+        }
+    } else if (auto *group = qobject_cast<VelButtonGroup *>(widget)) {
+        if (on)
+            group->setErrorToolTip(message);
+        else
+            group->clearErrorToolTip();
+    }
+}
+
+void Tab::markOptionConflict(const QString &keyword, const QString &choice)
+{
+    const vOption *option = lookupOption(keyword);
+    const QString reason = blockReason(choiceNamed(option, choice));
+    QWidget *title = optionLabels.value(keyword);
+    QWidget *widget = optionWidgets.value(keyword);
+    if (qobject_cast<QLabel *>(title)) {
+        conflictFlag = true;
+        OptionTitle::mark(title, reason);
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        if (keyword != QLatin1String("Cadj")) {
+            conflictFlag = true;
+            OptionTitle::mark(box, reason);
+        }
+    }
+    if (qobject_cast<VelButtonGroup *>(title)) {
+        conflictFlag = true;
+        OptionTitle::mark(title, reason);
+    } else if (qobject_cast<VelCheckBoxButton *>(widget)) {
+        conflictFlag = true;
+    }
+}
+
+void Tab::markBlockedChoices()
+{
+    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
+        const vOption *option = lookupOption(it.key());
+        const vChoice *current = option ? option->currentChoice() : nullptr;
+        if (!current || !current->isConstrained())
+            continue;
+        markOptionConflict(it.key(), current->name());
+        // A group without a bound title (the Basic tab's colour group)
+        // carries the mark on its own title line.
+        if (!optionLabels.contains(it.key()) && qobject_cast<VelButtonGroup *>(it.value()))
+            OptionTitle::mark(it.value(), blockReason(current));
+        conflictFlag = true;
+    }
+}
+
+void Tab::clearConflictIndicators()
+{
+    for (QWidget *widget : qAsConst(optionLabels))
+        OptionTitle::clear(widget);
+}
+
+void Tab::beforeMarkConstraints()
+{
+}
+
+bool Tab::hasConflicts()
+{
+    return conflictFlag;
+}
+
+void Tab::markCustomConstraints()
+{
+    for (QWidget *widget : qAsConst(customMarks)) {
+        conflictFlag = true;
+        OptionTitle::mark(widget, QString());
     }
 }

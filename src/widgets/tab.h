@@ -6,26 +6,35 @@
 #include <QIcon>
 #include <QList>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class ComboBoxEx;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class VelButtonGroup;
 class VelCheckBoxButton;
-class VelDialog;
+class vChoice;
 class vOption;
 
 // Base of every option tab: binds widgets to options of the current
 // catalogue by keyword, loads them from the model and the stored values,
 // pushes changes back into the model, greys out blocked choices and marks
-// conflicts.
+// conflicts. The tab never calls the window: it emits optionChanged after
+// the model has taken a change, and the window runs its constraint pass.
 class Tab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Tab(VelDialog *window);
+    // `title` is the tab's name as written in the subclass (QT_TR_NOOP),
+    // translated in the subclass's context; `shortName` picks the icons
+    // ":/icons/tab-<shortName>" and "...-constraint".
+    explicit Tab(QWidget *window, const char *title = nullptr, const char *shortName = "basic");
     ~Tab() override;
 
     void connectWidgets();
@@ -37,10 +46,25 @@ public:
     void setConflictFlag(bool flag) { conflictFlag = flag; }
     QString widgetValue(QWidget *widget, vOption *option) const;
     static QString choiceNameForText(const vOption *option, const QString &text);
+    // Marks every bound option whose current choice the constraints still
+    // block after the widgets were moved: such a value cannot be applied.
+    void markBlockedChoices();
 
-    VelDialog *mainWindow() const { return m_window; }
+    QWidget *mainWindow() const { return m_window; }
+    const QString &shortName() const { return m_shortName; }
     const QHash<QString, QWidget *> &boundWidgets() const { return optionWidgets; }
     const QHash<QString, QWidget *> &boundLabels() const { return optionLabels; }
+
+    // The choice a button of a group stands for: by the choice names the
+    // button carries, or else by its name against the choices' texts.
+    static vChoice *choiceForButton(const VelButtonGroup *group, const vOption *option, int index);
+    static int buttonForChoice(const VelButtonGroup *group, const vChoice *choice);
+    // Appends a list item for a choice: its text shown, its name as data.
+    static void addChoiceItem(QComboBox *combo, const vChoice *choice);
+
+    // Routes a widget's change signal to markOption and then optionChanged.
+    template<typename Sender, typename Signal>
+    void relayChange(Sender *sender, Signal signal);
 
     virtual void updateTabName();
     virtual void loadWidgetValues();
@@ -71,6 +95,10 @@ public:
     virtual void markCustomConstraints();
     virtual void resetWhileDisabled();
 
+signals:
+    // A bound widget changed and the model holds its new value.
+    void optionChanged();
+
 public slots:
     void markOption(bool value);
     void markOption(int value);
@@ -83,8 +111,41 @@ public slots:
     void CheckBoxMarkConstraintsWithSender(VelCheckBoxButton *check_button);
 
 protected:
-    // Greys out one item of a combo box, or frees it again.
-    static void setComboItemBlocked(QComboBox *combo, int index, bool blocked);
+    // Blocks the signals of every bound widget for as long as it lives, so
+    // that loading neither writes back into the model nor starts a pass.
+    class BoundSignalsBlocked
+    {
+    public:
+        explicit BoundSignalsBlocked(const Tab &tab);
+
+    private:
+        std::vector<QSignalBlocker> m_blockers;
+    };
+
+    // Steps of refresh that tabs adapt: the titles (by default the
+    // options' own texts), and what follows the constraint state.
+    virtual void refreshLabels();
+    virtual void afterRefresh();
+
+    // Builders that create a widget, give it its accessible name (kind
+    // prefix and keyword) and enter it in the binding hashes. `parent`
+    // defaults to the tab.
+    QString translated(const char *source) const;
+    QLabel *addLabel(const QString &keyword, const QString &text, QWidget *parent = nullptr);
+    ComboBoxEx *addComboBox(const QString &keyword, QWidget *parent = nullptr);
+    QCheckBox *addCheckBox(const QString &keyword, const QString &text, bool isTitle = true, QWidget *parent = nullptr);
+    struct ButtonSpec {
+        const char *text; // QT_TR_NOOP in the subclass; also the accessible name
+        const char *icon;
+        QStringList choices; // the choice names the button stands for
+    };
+    VelButtonGroup *addButtonGroup(const QString &keyword, const QString &accessibleName, const QString &title,
+                                   const QList<ButtonSpec> &buttons, bool isTitle = true);
+    VelCheckBoxButton *addSectionToggle(const QString &keyword, const QString &iconPath);
+
+    // Greys out one item of a combo box, or frees it again; a blocked item
+    // tells why.
+    static void setComboItemBlocked(QComboBox *combo, int index, bool blocked, const QString &reason = QString());
     // Forces a check box or section toggle off or on without a nested
     // constraint pass, and stores the new value in the model.
     void forceChecked(QWidget *widget, bool checked);
@@ -92,7 +153,7 @@ protected:
     // is blocked, on and locked while only "False" is.
     bool enableToggle(QWidget *widget, vOption *option);
 
-    VelDialog *m_window = nullptr;
+    QWidget *m_window = nullptr;
     QString m_tabName;
     bool conflictFlag = false;
     QSet<QWidget *> customMarks;
@@ -101,4 +162,16 @@ protected:
     QHash<QString, QWidget *> optionCompanions;
     QList<VelCheckBoxButton *> checkBoxButtons;
     QHash<QString, QString> collectedValues;
+
+private:
+    const char *m_titleSource = nullptr;
+    QString m_shortName;
 };
+
+template<typename Sender, typename Signal>
+void Tab::relayChange(Sender *sender, Signal signal)
+{
+    using Arg = typename QtPrivate::FunctionPointer<Signal>::Arguments::Car;
+    connect(sender, signal, this, qOverload<Arg>(&Tab::markOption), Qt::UniqueConnection);
+    connect(sender, signal, this, &Tab::optionChanged, Qt::UniqueConnection);
+}

@@ -59,14 +59,15 @@ void VelCheckBoxButton::prepareGoverned()
         if (!combo)
             continue;
         // The off choice stays in the model; the toggle stands for it.
-        const int offIndex = combo->findText(m_offValues.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int offIndex = combo->findChoiceItem(m_offValues.at(i));
         if (offIndex >= 0)
             combo->removeItem(offIndex);
         // Nothing left to choose once "off" is gone: the section cannot be on.
         if (combo->count() == 0)
             allNonEmpty = false;
     }
-    if (!m_governed.isEmpty() && !allNonEmpty) {
+    m_hasChoices = m_governed.isEmpty() || allNonEmpty;
+    if (!m_hasChoices) {
         setEnabled(false);
         state = false;
     }

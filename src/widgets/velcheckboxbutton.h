@@ -12,7 +12,8 @@ class QPushButton;
 // A section toggle: an icon with a small check box in its lower left
 // corner. It switches a feature on or off and governs the feature's other
 // widgets: they are enabled only while it is on, and each may name the
-// choice that stands for "off".
+// choice that stands for "off" (by choice name, which a list item carries
+// as its data, so it holds in every language).
 class VelCheckBoxButton : public QFrame
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     QList<QWidget *> governedWidgets() const { return m_governed; }
     QString offValueFor(QWidget *widget) const;
     void prepareGoverned();
+    // False when the last prepareGoverned found a governed list with
+    // nothing left to choose: the section cannot be switched on, whatever
+    // the constraint pass allows, until the next load finds choices again.
+    bool hasChoices() const { return m_hasChoices; }
 
     QCheckBox *checkBox() const { return m_checkBox; }
     QPushButton *iconButton() const { return m_iconButton; }
@@ -44,4 +49,5 @@ private:
     QGridLayout *m_layout = nullptr;
     QList<QWidget *> m_governed;
     QStringList m_offValues;
+    bool m_hasChoices = true;
 };

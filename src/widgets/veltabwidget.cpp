@@ -1,5 +1,6 @@
 #include "veltabwidget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -64,12 +65,20 @@ void VelTabWidget::applyStripStyle()
                                  "margin: 0px;}QTabWidget::pane{   position: absolute;   left: -7px; ;}"));
 }
 
-void VelTabWidget::setTabEnabled(int index, bool enabled)
+void VelTabWidget::tabInserted(int index)
 {
-    QTabWidget::setTabEnabled(index, enabled);
-    // Marks the tab layout dirty: sizes come from the style sheet's
-    // enabled and disabled rules.
-    tabBar()->setIconSize(tabBar()->iconSize());
+    QTabWidget::tabInserted(index);
+    widget(index)->installEventFilter(this);
+}
+
+bool VelTabWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && indexOf(qobject_cast<QWidget *>(watched)) >= 0) {
+        // Marks the tab layout dirty: sizes come from the style sheet's
+        // enabled and disabled rules.
+        tabBar()->setIconSize(tabBar()->iconSize());
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void VelTabWidget::paintEvent(QPaintEvent *event)

@@ -27,10 +27,12 @@ public:
     // selected one blue, disabled ones taking no room.
     void applyStripStyle();
 
-    // The stock call leaves the bar's layout alone, so a tab coming back
-    // would keep the zero size it had while disabled; this one relays it out.
-    void setTabEnabled(int index, bool enabled);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void tabInserted(int index) override;
+    // Enabling or disabling a tab enables or disables its page too; the
+    // stock tab bar leaves its layout alone then, so a tab coming back
+    // would keep the zero size it had while disabled. Watching the pages
+    // relays the bar out whoever calls setTabEnabled, through any pointer.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
