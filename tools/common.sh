@@ -19,3 +19,12 @@ ensure_account() {
     local name=$1
     id "$name" >/dev/null 2>&1 || as_root useradd --create-home --shell /bin/bash "$name"
 }
+
+# The panel's languages as installed locales, so tests run it as a German
+# or French desktop would (the test command needs them; the panel does not).
+ensure_locales() {
+    local name
+    for name in de_DE fr_FR it_IT pt_PT es_ES; do
+        locale -a 2>/dev/null | grep -qx "${name}.utf8" || as_root localedef -i "$name" -f UTF-8 "${name}.UTF-8"
+    done
+}

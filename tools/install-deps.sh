@@ -11,7 +11,7 @@ packages=(
     sudo passwd xvfb xauth xfonts-base
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(clang)
+    packages+=(clang locales)
 fi
 
 missing=()

@@ -11,6 +11,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" != "--as-test-user" ]; then
     "$src/tools/install-deps.sh" --tests
     ensure_velmora_dir
+    ensure_locales
     if [ "$(id -u)" -eq 0 ]; then
         ensure_account optidesk-ci
         work=$(mktemp -d /tmp/optidesk-ci.XXXXXX)

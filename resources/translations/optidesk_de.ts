@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation>FEHLER: tabName nicht initialisiert!</translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation>Falzung in der Mitte</translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation>Wickelfalz</translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation>Zickzackfalz</translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation>Planfalz</translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation>Lochen</translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation>Heften</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation>Nur vorderes Deckblatt</translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation>Vorderes und hinteres Deckblatt</translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation>Deckblatt vorn außen bedrucken</translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation>Deckblatt vorn innen bedrucken</translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation>Deckblatt hinten außen bedrucken</translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation>Deckblatt hinten innen bedrucken</translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation>Seiten einfügen</translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation>Eingefügte Seiten vorn bedrucken</translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation>Eingefügte Seiten hinten bedrucken</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation>Folien mit Zwischenblättern</translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation>Zwischenblätter bedrucken</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Auftragsspeicherung</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Auftragsabrechnung</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation>Benachrichtigung per E-Mail</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Eigener Auftragsname</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Vertraulicher Druck</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Eigene Box</translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation>Super-Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation>Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation>Printgate-Beidseitigdruck</translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation>Printgate-Tonersparmodus</translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation>Printgate-Farbmodus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation>Nicht möglich mit %1</translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

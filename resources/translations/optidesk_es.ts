@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation>ERROR: ¡tabName no inicializado!</translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation>Plegado por la mitad</translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation>Plegado en tríptico</translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation>Plegado en Z</translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation>Plegado de planos</translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation>Perforación</translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation>Grapado</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation>Solo portada delantera</translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation>Portada delantera y trasera</translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation>Imprimir en el exterior de la portada</translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation>Imprimir en el interior de la portada</translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation>Imprimir en el exterior de la contraportada</translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation>Imprimir en el interior de la contraportada</translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation>Inserción de páginas</translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation>Imprimir en el anverso de las páginas insertadas</translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation>Imprimir en el reverso de las páginas insertadas</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation>Hojas intercaladas para transparencias</translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation>Imprimir en las hojas intercaladas</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Almacenamiento de trabajos</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilidad de trabajos</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Inicio de sesión de usuario</translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation>Aviso por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nombre de trabajo personalizado</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impresión privada</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Buzón personalizado</translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation>Supermarca de agua</translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation>Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation>Doble cara de Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation>Ahorro de tóner de Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation>Modo de color de Printgate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation>No disponible con %1</translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

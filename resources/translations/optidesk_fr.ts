@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation>ERREUR : tabName non initialisé !</translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation>Pliage en deux</translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation>Pliage roulé</translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation>Pliage en Z</translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation>Pliage de plans</translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation>Agrafage</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation>Couverture avant seule</translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation>Couvertures avant et arrière</translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation>Impression au recto de la couverture avant</translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation>Impression au verso de la couverture avant</translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation>Impression au verso de la couverture arrière</translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation>Impression au recto de la couverture arrière</translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation>Insertion de pages</translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation>Impression au recto des pages insérées</translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation>Impression au verso des pages insérées</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation>Intercalaires pour transparents</translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation>Impression sur les intercalaires</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Stockage des travaux</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Comptabilité des travaux</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation>Notification par e-mail</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nom de travail personnalisé</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impression confidentielle</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Boîte personnalisée</translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation>Super filigrane</translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation>Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation>Recto verso Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation>Économie de toner Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation>Mode couleur Printgate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation>Indisponible avec %1</translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

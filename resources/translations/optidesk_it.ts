@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation>ERRORE: tabName non inizializzato!</translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation>Piegatura a metà</translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation>Piegatura a tre ante</translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation>Piegatura a Z</translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation>Piegatura per disegni tecnici</translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation>Perforazione</translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation>Pinzatura</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Copertina</translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation>Solo copertina anteriore</translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation>Copertina anteriore e posteriore</translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation>Stampa sull'esterno della copertina anteriore</translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation>Stampa sull'interno della copertina anteriore</translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation>Stampa sull'esterno della copertina posteriore</translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation>Stampa sull'interno della copertina posteriore</translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation>Inserimento pagine</translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation>Stampa sul fronte delle pagine inserite</translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation>Stampa sul retro delle pagine inserite</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation>Interfogli per lucidi</translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation>Stampa sugli interfogli</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Archiviazione lavori</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilità lavori</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Accesso utente</translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation>Notifica via e-mail</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nome lavoro personalizzato</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Stampa riservata</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Casella personalizzata</translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation>Super filigrana</translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation>Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation>Fronte-retro Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation>Risparmio toner Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation>Modalità colore Printgate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation>Non disponibile con %1</translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

@@ -215,6 +215,138 @@
         <source>ERROR: tabName not init&apos;d!</source>
         <translation>ERRO: tabName não inicializado!</translation>
     </message>
+    <message>
+        <source>Bi-fold Mode</source>
+        <translation>Dobra ao meio</translation>
+    </message>
+    <message>
+        <source>Tri-fold Mode</source>
+        <translation>Dobra em três</translation>
+    </message>
+    <message>
+        <source>Z-fold Mode</source>
+        <translation>Dobra em Z</translation>
+    </message>
+    <message>
+        <source>Engineering-fold Mode</source>
+        <translation>Dobra de plantas</translation>
+    </message>
+    <message>
+        <source>Punch Mode</source>
+        <translation>Perfuração</translation>
+    </message>
+    <message>
+        <source>Staple Mode</source>
+        <translation>Agrafar</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Cover mode front</source>
+        <translation>Só capa frontal</translation>
+    </message>
+    <message>
+        <source>Cover mode front and back</source>
+        <translation>Capa frontal e contracapa</translation>
+    </message>
+    <message>
+        <source>Cover mode front outside</source>
+        <translation>Imprimir no exterior da capa frontal</translation>
+    </message>
+    <message>
+        <source>Cover mode front inside</source>
+        <translation>Imprimir no interior da capa frontal</translation>
+    </message>
+    <message>
+        <source>Cover mode back outside</source>
+        <translation>Imprimir no exterior da contracapa</translation>
+    </message>
+    <message>
+        <source>Cover mode back inside</source>
+        <translation>Imprimir no interior da contracapa</translation>
+    </message>
+    <message>
+        <source>Page insert mode</source>
+        <translation>Inserção de páginas</translation>
+    </message>
+    <message>
+        <source>Page insert print onto front</source>
+        <translation>Imprimir na frente das páginas inseridas</translation>
+    </message>
+    <message>
+        <source>Page insert print onto back</source>
+        <translation>Imprimir no verso das páginas inseridas</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving mode</source>
+        <translation>Folhas intercaladas para transparências</translation>
+    </message>
+    <message>
+        <source>Transparency print onto backing</source>
+        <translation>Imprimir nas folhas intercaladas</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Armazenamento de trabalhos</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilização de trabalhos</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Início de sessão do utilizador</translation>
+    </message>
+    <message>
+        <source>Email notification</source>
+        <translation>Notificação por e-mail</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nome de trabalho personalizado</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impressão privada</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Caixa personalizada</translation>
+    </message>
+    <message>
+        <source>Super Watermark</source>
+        <translation>Supermarca de água</translation>
+    </message>
+    <message>
+        <source>Printgate</source>
+        <translation>Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Duplex</source>
+        <translation>Frente e verso Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Tonersave</source>
+        <translation>Poupança de toner Printgate</translation>
+    </message>
+    <message>
+        <source>Printgate Color Mode</source>
+        <translation>Modo de cor Printgate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Not available with %1</source>
+        <translation>Indisponível com %1</translation>
+    </message>
 </context>
 <context>
     <name>VelDialog</name>

@@ -476,9 +476,7 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
     int firstFree = -1;
     bool currentBlocked = false;
     for (const vChoice *choice : option->choices()) {
-        int index = combo_box->findChoiceItem(choice->name());
-        if (index < 0 && combo_box->itemData(0).isNull())
-            index = combo_box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = combo_box->findChoiceItem(choice->name());
         if (index < 0)
             continue;
         const bool blocked = choice->isConstrained();

@@ -1,4 +1,5 @@
 #include "app/settingsfiles.h"
+#include "app/startup.h"
 #include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "tabs/generaltab.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cups/cups.h>
@@ -49,22 +51,38 @@ QHash<QString, QString> jobAttributes(int id)
     return attributes;
 }
 
+QString successBox()
+{
+    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
+        + QCoreApplication::translate("VelDialog", "Settings applied.");
+}
+
 } // namespace
 
 class TestApply : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void firstSelectionWritesTheDefaults();
     void appliedOptionsReachLaterJobs();
     void stripFollowsTheQueue();
     void colourClickIsAnnounced();
+    void buttonChoicesAppliedInEveryLanguage_data();
+    void buttonChoicesAppliedInEveryLanguage();
 
 private:
+    std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<ScopedTestUser> m_user;
 };
+
+// This test also runs under German and French (tests/app/CMakeLists.txt).
+void TestApply::initTestCase()
+{
+    m_translator = installSystemCatalogue();
+}
 
 void TestApply::init()
 {
@@ -101,14 +119,14 @@ void TestApply::appliedOptionsReachLaterJobs()
     auto *sizes = findNamed<ComboBoxEx>(basic, "cmbBxPageSize");
     auto *duplex = findNamed<VelButtonGroup>(basic, "butGroupDuplex");
     QVERIFY(sizes && duplex);
-    sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
-    QTest::mouseClick(duplex->buttons().at(1), Qt::LeftButton);
-    QCOMPARE(duplex->selectedName(), QStringLiteral("Long edge"));
+    sizes->setCurrentIndex(sizes->findData(QStringLiteral("A5")));
+    QTest::mouseClick(groupButton(duplex, QStringLiteral("Long edge")), Qt::LeftButton);
+    QCOMPARE(duplex->selectedIndex(), 1);
     QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 
     const QStringList boxes = answerMessageBoxes(
         [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
-    QCOMPARE(boxes, QStringList({ "Success|Settings applied." }));
+    QCOMPARE(boxes, QStringList({ successBox() }));
     const QStringList options = userOptions(queue);
     for (const char *expected : { "PageSize=A5", "PageRegion=A5", "Duplex=DuplexNoTumble" })
         QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(options.join(' ')));
@@ -141,8 +159,8 @@ void TestApply::stripFollowsTheQueue()
     window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-vp900")), 0);
     QVERIFY(window.strip()->isTabEnabled(1));
     QVERIFY(!window.strip()->isTabEnabled(2)); // neither booklet nor fold
-    QCOMPARE(window.strip()->tabText(1), QStringLiteral("Basic"));
-    QCOMPARE(window.strip()->tabText(2), QStringLiteral("Layout"));
+    QCOMPARE(window.strip()->tabText(1), QCoreApplication::translate("GeneralTab", "Basic"));
+    QCOMPARE(window.strip()->tabText(2), QCoreApplication::translate("BookletTab", "Layout"));
 }
 
 void TestApply::colourClickIsAnnounced()
@@ -157,6 +175,55 @@ void TestApply::colourClickIsAnnounced()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toInt(), 1);
     QCOMPARE(currentCatalog->lookup("ColorModel")->currentChoice()->name(), QStringLiteral("Gray"));
+}
+
+void TestApply::buttonChoicesAppliedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("PPD with its own translations") << "velmora-c4500";
+    QTest::newRow("PPD texts in English only") << "velmora-c4500-en";
+}
+
+// Buttons are chosen by their fixed accessible names; what lpoptions gets
+// are the choices they stand for, whatever the words on either side.
+void TestApply::buttonChoicesAppliedInEveryLanguage()
+{
+    QFETCH(QString, queue);
+    QTemporaryDir dir;
+    if (queue.endsWith(QLatin1String("-en")))
+        addQueue(queue, englishOnlyPpd(dir.path(), QStringLiteral("velmora-c4500.ppd")));
+    {
+        VelDialog window;
+        window.show();
+        window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
+        QVERIFY(currentCatalog);
+        // The first selection wrote the queue's defaults as they are.
+        QStringList options = userOptions(queue);
+        for (const char *expected : { "Coll=True", "Duplex=None", "ColorModel=CMYK", "VQBooklet=None" })
+            QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(options.join(' ')));
+
+        const struct {
+            const char *group;
+            const char *button;
+        } clicks[] = { { "butGroupCol", "Off" },
+                       { "butGroupDuplex", "Short edge" },
+                       { "butGroupColorModelGeneral", "Black & white" },
+                       { "butGroupVQBooklet", "Right edge binding" } };
+        for (const auto &click : clicks) {
+            auto *group = findNamed<VelButtonGroup>(&window, click.group);
+            QPushButton *button = group ? groupButton(group, QLatin1String(click.button)) : nullptr;
+            QVERIFY2(button, click.button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const QStringList boxes = answerMessageBoxes(
+            [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+        QCOMPARE(boxes, QStringList({ successBox() }));
+        options = userOptions(queue);
+        for (const char *expected : { "Coll=False", "Duplex=DuplexTumble", "ColorModel=Gray", "VQBooklet=Right" })
+            QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(options.join(' ')));
+    }
+    if (queue.endsWith(QLatin1String("-en")))
+        removeQueue(queue);
 }
 
 QTEST_MAIN(TestApply)

@@ -5,6 +5,8 @@
 #include "model/ppdloader.h"
 #include "tabs/printertab.h"
 #include "testsupport.h"
+#include "tabs/generaltab.h"
+#include "widgets/comboboxex.h"
 #include "widgets/veltabwidget.h"
 
 #include <QCheckBox>
@@ -57,6 +59,8 @@ private slots:
     void emptyTableColumns();
     void lpoptionsArgumentsFollowPpdOrder();
     void lpoptionsFailureIsReported();
+    void blockedChoiceWithNothingFreeIsAConflict();
+    void replacedCatalogueOutlivesPendingWork();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -275,6 +279,76 @@ void TestVelDialog::lpoptionsFailureIsReported()
     QCOMPARE(failed.details, QStringLiteral("lpoptions: Unable to save defaults"));
     QVERIFY(!missing.ok);
     QVERIFY(!missing.details.isEmpty());
+}
+
+// The multipurpose tray takes no paper of any type this printer knows:
+// with it chosen, the media type list has nothing free to move to.
+void TestVelDialog::blockedChoiceWithNothingFreeIsAConflict()
+{
+    QTemporaryDir dir;
+    QByteArray rules;
+    for (const char *type : { "Plain", "Recycled", "Thick", "Labels", "Transparency" })
+        rules += QByteArray("*UIConstraints: *InputSlot MPTray *MediaType ") + type + '\n';
+    const QString ppd = variantPpd(dir.path(), "velmora-c4500.ppd",
+                                   { { "*% Tray 3 needs the paper feeder.\n", rules } });
+    addQueue(QStringLiteral("velmora-manualfeed"), ppd);
+    {
+        VelDialog window;
+        window.show();
+        window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-manualfeed")), 0);
+        QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        auto *slot = findNamed<ComboBoxEx>(window.generalTab(), "cmbBxInputSlot");
+        auto *type = findNamed<ComboBoxEx>(window.generalTab(), "cmbBxMediaType");
+        auto *typeLabel = findNamed<QLabel>(window.generalTab(), "lblMediaType");
+        const int basic = window.allTabs().indexOf(window.generalTab());
+
+        slot->setCurrentIndex(slot->findData("MPTray"));
+        QCOMPARE(currentCatalog->lookup("MediaType")->currentChoice()->isConstrained(), true);
+        QVERIFY(typeLabel->text().contains(QLatin1String(":/icons/error")));
+        QVERIFY2(typeLabel->toolTip().contains(currentCatalog->lookup("InputSlot")->findChoice("MPTray")->text()),
+                 qPrintable(typeLabel->toolTip()));
+        QCOMPARE(typeLabel->accessibleDescription(), typeLabel->toolTip());
+        QVERIFY(!window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        QVERIFY(!window.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(!window.saveAs()->isEnabled());
+        QVERIFY(window.profiles()->isEnabled());
+        QCOMPARE(window.strip()->tabIcon(basic).pixmap(28).toImage(),
+                 window.generalTab()->tabConstraintIcon().pixmap(28).toImage());
+        QVERIFY(!constraintsSatisfied());
+        for (int i = 0; i < type->count(); ++i)
+            QVERIFY(!type->itemData(i, Qt::ToolTipRole).toString().isEmpty());
+
+        slot->setCurrentIndex(slot->findData("Tray1"));
+        QVERIFY(!typeLabel->text().contains(QLatin1String(":/icons/error")));
+        QVERIFY(typeLabel->toolTip().isEmpty());
+        QVERIFY(window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        QVERIFY(window.saveAs()->isEnabled());
+        QVERIFY(constraintsSatisfied());
+    }
+    removeQueue(QStringLiteral("velmora-manualfeed"));
+}
+
+// Choosing another queue while work for the old one is still on the stack
+// (a slot of one of its widgets, a pass that opened a message box): the old
+// catalogue stays valid until control is back in the event loop. Under
+// AddressSanitizer a premature free shows as a use after free here.
+void TestVelDialog::replacedCatalogueOutlivesPendingWork()
+{
+    VelDialog window;
+    QTableWidget *table = window.printerTab()->queueTable();
+    table->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
+    vOption *old = currentCatalog->lookup(QStringLiteral("PageSize"));
+    QVERIFY(old);
+    const QPointer<QObject> guard(&window);
+    table->setCurrentCell(queueRow(window, QStringLiteral("velmora-m2000")), 0);
+    QCOMPARE(currentCatalog->queueName(), QStringLiteral("velmora-m2000"));
+    QVERIFY(old->currentChoice());
+    QCOMPARE(old->keyword(), QStringLiteral("PageSize"));
+    table->setCurrentCell(queueRow(window, QStringLiteral("velmora-vp900")), 0);
+    QCOMPARE(old->keyword(), QStringLiteral("PageSize"));
+    // Back in the event loop, the replaced catalogues go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard);
 }
 
 QTEST_MAIN(TestVelDialog)

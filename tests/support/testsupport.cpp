@@ -3,9 +3,11 @@
 #include "app/settingsfiles.h"
 #include "app/veldialog.h"
 #include "tabs/printertab.h"
+#include "widgets/velbuttongroup.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QImage>
 #include <QColor>
@@ -102,6 +105,20 @@ QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair
     return path;
 }
 
+QString englishOnlyPpd(const QString &dir, const QString &fixture)
+{
+    const QList<QByteArray> lines = readFileBytes(fixturePath(fixture)).split('\n');
+    QByteArray text;
+    const QRegularExpression translated(QStringLiteral("^\\*[a-z][a-z](_[A-Z][A-Z])?\\."));
+    for (const QByteArray &line : lines) {
+        if (!translated.match(QString::fromLatin1(line)).hasMatch() && !line.startsWith("*cupsLanguages:"))
+            text += line + '\n';
+    }
+    const QString path = dir + QLatin1Char('/') + QFileInfo(fixture).completeBaseName() + QStringLiteral("-en.ppd");
+    writeFileBytes(path, text);
+    return path;
+}
+
 int darkestLightness(QWidget *widget)
 {
     const QImage image = widget->grab().toImage();
@@ -126,6 +143,15 @@ QStringList answerMessageBoxes(const std::function<void()> &action)
     timer.start(20);
     action();
     return texts;
+}
+
+QPushButton *groupButton(VelButtonGroup *group, const QString &accessibleName)
+{
+    for (QPushButton *button : group->buttons()) {
+        if (button->accessibleName() == accessibleName)
+            return button;
+    }
+    return nullptr;
 }
 
 int queueRow(VelDialog &window, const QString &queue)

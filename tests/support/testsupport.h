@@ -45,6 +45,11 @@ void removeQueue(const QString &name);
 // Fixture text with some lines replaced, written to `dir`; returns the path.
 QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements);
 
+// The fixture without its translated texts ("*de.Translation", "*fr.Coll
+// True/..."): what a PPD written only in English looks like. Written to
+// `dir`; returns the path.
+QString englishOnlyPpd(const QString &dir, const QString &fixture);
+
 // The lightness (0 to 255) of the darkest pixel a widget draws: dark text
 // stays well below 100, the greyed-out text colour well above.
 int darkestLightness(QWidget *widget);
@@ -63,6 +68,12 @@ T *findNamed(QWidget *parent, const char *accessibleName)
     }
     return nullptr;
 }
+
+class QPushButton;
+class VelButtonGroup;
+// The button of a group with the given accessible name (the English name,
+// the same in every language), or null.
+QPushButton *groupButton(VelButtonGroup *group, const QString &accessibleName);
 
 class VelDialog;
 // The row of a queue in the window's queue table, or -1.

@@ -4,6 +4,8 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +42,11 @@ private slots:
     void prepareGovernedRemovesOffItem();
     void offValueLookup();
     void popupWideEnoughForLongestItem();
+    void everyWayOfCheckingTakesOnePath_data();
+    void everyWayOfCheckingTakesOnePath();
+    void programmaticSelectionIsSilent();
+    void lockedButtonsLookLocked();
+    void longChoiceTextIsShortened();
 };
 
 void TestOptionWidgets::selectButtonByName_data()
@@ -234,6 +241,111 @@ void TestOptionWidgets::popupWideEnoughForLongestItem()
     narrow.addItem(QStringLiteral("A"));
     narrow.resize(300, narrow.sizeHint().height());
     QCOMPARE(narrow.popupWidth(), 300);
+}
+
+void TestOptionWidgets::everyWayOfCheckingTakesOnePath_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("keyboard") << "keyboard";
+    QTest::newRow("assistive technology") << "accessible";
+    QTest::newRow("setChecked") << "setChecked";
+}
+
+// Whatever checks a button ends where a click ends: icon, title, signal.
+void TestOptionWidgets::everyWayOfCheckingTakesOnePath()
+{
+    QFETCH(QString, how);
+    QWidget parent;
+    VelButtonGroup *group = makeDuplexGroup(&parent);
+    group->selectButtonByName(QStringLiteral("Off"));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy byIndex(group, qOverload<int>(&VelButtonGroup::buttonClicked));
+    QPushButton *shortEdge = group->buttons().at(2);
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(shortEdge, Qt::LeftButton);
+    } else if (how == QLatin1String("keyboard")) {
+        shortEdge->setFocus();
+        QTest::keyClick(shortEdge, Qt::Key_Space);
+    } else if (how == QLatin1String("accessible")) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(shortEdge);
+        QVERIFY(accessible && accessible->actionInterface());
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        shortEdge->setChecked(true);
+    }
+    QTRY_COMPARE(byIndex.count(), 1);
+    QCOMPARE(byIndex.first().first().toInt(), 2);
+    QCOMPARE(group->selectedIndex(), 2);
+    QCOMPARE(group->label()->text(), QStringLiteral("Two-sided: Short edge"));
+    QCOMPARE(shortEdge->icon().pixmap(50).toImage(),
+             QIcon(QStringLiteral(":/icons/duplex-short-selected")).pixmap(50).toImage());
+    QCOMPARE(group->buttons().at(0)->icon().pixmap(50).toImage(),
+             QIcon(QStringLiteral(":/icons/duplex-off")).pixmap(50).toImage());
+    // Choosing the selected button again says nothing new.
+    QTest::mouseClick(shortEdge, Qt::LeftButton);
+    QCOMPARE(byIndex.count(), 1);
+}
+
+// Loading and the constraint pass select buttons without telling anyone.
+void TestOptionWidgets::programmaticSelectionIsSilent()
+{
+    QWidget parent;
+    VelButtonGroup *group = makeDuplexGroup(&parent);
+    QSignalSpy byIndex(group, qOverload<int>(&VelButtonGroup::buttonClicked));
+    group->selectButtonByName(QStringLiteral("Long edge"));
+    group->setButton(2);
+    group->selectButtonAt(0);
+    QCOMPARE(byIndex.count(), 0);
+    QCOMPARE(group->selectedIndex(), 0);
+}
+
+// A locked choice is a faded grey picture with a padlock, not merely a
+// lighter one.
+void TestOptionWidgets::lockedButtonsLookLocked()
+{
+    const QIcon icon = VelButtonGroup::buttonIcon(QStringLiteral(":/icons/duplex-long"));
+    const QImage normal = icon.pixmap(50, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage locked = icon.pixmap(50, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(locked.size(), normal.size());
+    qint64 normalAlpha = 0;
+    qint64 lockedAlpha = 0;
+    int colouredLocked = 0;
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+            normalAlpha += qAlpha(normal.pixel(x, y));
+            const QRgb pixel = locked.pixel(x, y);
+            lockedAlpha += qAlpha(pixel);
+            if (qAlpha(pixel) > 0 && (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)))
+                ++colouredLocked;
+        }
+    }
+    QVERIFY2(lockedAlpha * 10 < normalAlpha * 7, "the locked picture is not faded");
+    QCOMPARE(colouredLocked, 0);
+    // The padlock sits in the lower right corner.
+    const QRgb padlock = locked.pixel(locked.width() - 11, locked.height() - 8);
+    QCOMPARE(qAlpha(padlock), 255);
+    QVERIFY(qGray(padlock) < 100);
+}
+
+void TestOptionWidgets::longChoiceTextIsShortened()
+{
+    ComboBoxEx combo;
+    combo.setFixedWidth(120);
+    const QString longText = QStringLiteral("Heavyweight glossy photo paper, second side");
+    combo.addItem(QStringLiteral("A4"), QStringLiteral("A4"));
+    combo.addItem(longText, QStringLiteral("Glossy2"));
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.grab();
+    QVERIFY(combo.toolTip().isEmpty());
+    combo.setCurrentIndex(1);
+    combo.grab();
+    QCOMPARE(combo.toolTip(), longText);
+    QCOMPARE(combo.findChoiceItem(QStringLiteral("Glossy2")), 1);
+    QCOMPARE(combo.choiceAt(1), QStringLiteral("Glossy2"));
 }
 
 QTEST_MAIN(TestOptionWidgets)

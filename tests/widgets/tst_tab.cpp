@@ -3,6 +3,7 @@
 #include "model/ppdloader.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
+#include "widgets/optionbinding.h"
 #include "widgets/tab.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/velcheckboxbutton.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -79,7 +81,7 @@ public:
         layout->addWidget(stapleWhere, row++, 1);
         optionWidgets.insert(QStringLiteral("cStpl"), staple);
         optionWidgets.insert(QStringLiteral("Stpl"), stapleWhere);
-        staple->addGoverned(stapleWhere, QStringLiteral("Off"));
+        staple->addGoverned(stapleWhere, QStringLiteral("None"));
         checkBoxButtons << staple;
 
         hue = new QSlider(Qt::Horizontal, this);
@@ -168,6 +170,9 @@ private slots:
     void sliderTexts_data();
     void sliderTexts();
     void missingTabName();
+    void toggleWithNothingToChooseStaysLocked();
+    void blockedChoicesSayWhy();
+    void threeWayBlockNamesBothChoices();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -297,6 +302,20 @@ void TestTabBase::everyItemBlockedFallsBackToFirst()
     QCOMPARE(tab.pageSize->currentIndex(), 0);
     for (const char *size : { "Letter", "A4", "A5", "A6" })
         QVERIFY(!itemSelectable(tab.pageSize, size));
+    // Still on a blocked choice: a conflict, marked with its reason.
+    QVERIFY(!tab.hasConflicts());
+    tab.markBlockedChoices();
+    QVERIFY(tab.hasConflicts());
+    const auto *label = qobject_cast<QLabel *>(tab.boundLabels().value("PageSize"));
+    QCOMPARE(label->text().count(QStringLiteral(":/icons/error")), 1);
+    QCOMPARE(label->toolTip(), QStringLiteral("Not available with Paper Unit: Not installed"));
+    // Free again: the next pass clears mark and reason.
+    tab.paperUnit->setChecked(true);
+    tab.constraintPass();
+    tab.markBlockedChoices();
+    QVERIFY(!tab.hasConflicts());
+    QVERIFY(!label->text().contains(QStringLiteral("error")));
+    QVERIFY(label->toolTip().isEmpty());
 }
 
 void TestTabBase::checkBoxesForcedByBlockedChoices()
@@ -447,6 +466,95 @@ void TestTabBase::missingTabName()
     TestTab named;
     named.refresh();
     QCOMPARE(named.tabName(), QStringLiteral("Test"));
+}
+
+// A staple unit without positions: nothing is left once "off" is taken
+// out of the list, so the toggle stays locked through every refresh and
+// pass, and comes back with a queue that has positions.
+void TestTabBase::toggleWithNothingToChooseStaysLocked()
+{
+    QTemporaryDir dir;
+    const QString bare = variantPpd(dir.path(), "widgets/tab-test.ppd",
+                                    { { "*Stpl Front/Front: \"\"", "*% no front" },
+                                      { "*Stpl Rear/Rear: \"\"", "*% no rear" } });
+    installCurrentCatalog(loadPPDFile(bare));
+    TestTab tab;
+    tab.show();
+    tab.refresh();
+    QCOMPARE(tab.stapleWhere->count(), 0);
+    QVERIFY(!tab.staple->isEnabled());
+    for (int pass = 0; pass < 2; ++pass) {
+        tab.constraintPass();
+        QVERIFY(!tab.staple->isEnabled());
+        tab.refresh();
+        QVERIFY(!tab.staple->isEnabled());
+    }
+    QTest::mouseClick(tab.staple->iconButton(), Qt::LeftButton);
+    QVERIFY(!tab.staple->isChecked());
+    QCOMPARE(current("cStpl"), QStringLiteral("False"));
+
+    installCurrentCatalog(loadPPDFile(fixturePath(QStringLiteral("widgets/tab-test.ppd"))));
+    tab.refresh();
+    QVERIFY(tab.staple->isEnabled());
+    QCOMPARE(tab.stapleWhere->count(), 2);
+    QTest::mouseClick(tab.staple->iconButton(), Qt::LeftButton);
+    QVERIFY(tab.staple->isChecked());
+    QCOMPARE(current("cStpl"), QStringLiteral("True"));
+}
+
+// Greyed items, locked check boxes and locked buttons tell why, to the eye
+// (tool tip) and to screen readers (accessible description).
+void TestTabBase::blockedChoicesSayWhy()
+{
+    TestTab tab;
+    tab.refresh();
+    tab.tray3->setChecked(false);
+    tab.constraintPass();
+    auto *model = qobject_cast<QStandardItemModel *>(tab.inputSlot->model());
+    QStandardItem *tray3 = model->item(tab.inputSlot->findData("Tray3"));
+    QCOMPARE(tray3->toolTip(), QStringLiteral("Not available with Tray 3: Not installed"));
+    QCOMPARE(tray3->data(Qt::AccessibleDescriptionRole).toString(), tray3->toolTip());
+    QVERIFY(model->item(tab.inputSlot->findData("Tray1"))->toolTip().isEmpty());
+
+    choose(tab.colorModel, QStringLiteral("Grayscale"));
+    tab.constraintPass();
+    QVERIFY(!tab.collate->isEnabled());
+    QCOMPARE(tab.collate->toolTip(), QStringLiteral("Not available with Color Mode: Grayscale"));
+    QCOMPARE(tab.collate->accessibleDescription(), tab.collate->toolTip());
+
+    choose(tab.mediaType, QStringLiteral("Transparency"));
+    tab.constraintPass();
+    QCOMPARE(tab.duplex->buttons().at(1)->accessibleDescription(),
+             QStringLiteral("Not available with Paper Type: Transparency"));
+    // Every staple position is out on film: the section is locked off.
+    QVERIFY(!tab.staple->isEnabled());
+    QCOMPARE(tab.staple->toolTip(), QStringLiteral("Not available with Paper Type: Transparency"));
+
+    choose(tab.mediaType, QStringLiteral("Plain"));
+    choose(tab.colorModel, QStringLiteral("Color"));
+    tab.tray3->setChecked(true);
+    tab.constraintPass();
+    QVERIFY(tray3->toolTip().isEmpty());
+    QVERIFY(tab.collate->toolTip().isEmpty());
+    QVERIFY(tab.duplex->buttons().at(1)->accessibleDescription().isEmpty());
+    QVERIFY(tab.staple->toolTip().isEmpty());
+}
+
+void TestTabBase::threeWayBlockNamesBothChoices()
+{
+    installCurrentCatalog(loadPPDFile(fixturePath(QStringLiteral("velmora-c4500.ppd"))));
+    currentCatalog->selectByName(QStringLiteral("Option22"), QStringLiteral("False"));
+    currentCatalog->selectByName(QStringLiteral("VQBooklet"), QStringLiteral("Left"));
+    const vOption *stitcher = currentCatalog->lookup(QStringLiteral("Option22"));
+    const vOption *booklet = currentCatalog->lookup(QStringLiteral("VQBooklet"));
+    const vChoice *staple = currentCatalog->lookup(QStringLiteral("cStpl"))->findChoice(QStringLiteral("True"));
+    QVERIFY(staple->isConstrained());
+    QCOMPARE(blockReason(staple), QStringLiteral("Not available with %1: %2 and %3: %4")
+                                      .arg(stitcher->text(), stitcher->findChoice("False")->text(), booklet->text(),
+                                           booklet->findChoice("Left")->text()));
+    // A program switch is named by itself.
+    const vChoice *plain = currentCatalog->lookup(QStringLiteral("cStpl"))->findChoice(QStringLiteral("False"));
+    QVERIFY(blockReason(plain).isEmpty());
 }
 
 QTEST_MAIN(TestTabBase)

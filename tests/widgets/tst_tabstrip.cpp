@@ -37,9 +37,11 @@ void TestTabStrip::onlyAvailableTabsTakeRoom()
     for (int y : { 120, 300, 599 })
         QCOMPARE(QColor(image.pixel(20, y)), QColor(0xA9, 0xA9, 0xA9));
 
-    // Another tab selected: blue moves, and a hidden tab comes back in place.
+    // Another tab selected: blue moves, and a hidden tab comes back in
+    // place, also when called through the stock class.
     strip.setCurrentIndex(1);
-    strip.setTabEnabled(5, true);
+    QTabWidget *stock = &strip;
+    stock->setTabEnabled(5, true);
     QTRY_COMPARE(strip.tabBar()->tabRect(5).height(), 49);
     QTRY_COMPARE(strip.tabBar()->height(), 3 * 49);
     const QImage after = strip.grab().toImage();
