@@ -2,10 +2,13 @@
 // hundreds of options, thousands of UIConstraints, hundreds of three-way
 // cupsUIConstraints, and every keyword that makes the loader derive rules.
 //
-//   bench_ppdloader [repetitions [scale]]
+//   bench_ppdloader [repetitions [scale [groups]]]
 //
 // `scale` multiplies the option and constraint counts; comparing two scales
-// shows whether the loader's share grows faster than the file.
+// shows whether the loader's share grows faster than the file. `groups`
+// sets the number of three-way cupsUIConstraints alone (default 400 x
+// scale): with 8000 of them a few choices sit in a thousand groups each,
+// which shows whether setting up groups stays linear.
 //
 // Prints, as the median over the repetitions (the minimum in brackets):
 //   (a) libcups alone: open + localize + close,
@@ -244,7 +247,7 @@ int main(int argc, char **argv)
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     const int genericOptions = 400 * scale;
     const int uiConstraints = 4000 * scale;
-    const int cupsConstraints = 400 * scale;
+    const int cupsConstraints = argc > 3 ? std::max(0, std::atoi(argv[3])) : 400 * scale;
 
     QTemporaryDir dir;
     if (!dir.isValid()) {

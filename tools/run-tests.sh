@@ -14,6 +14,8 @@ if [ "${1:-}" != "--as-test-user" ]; then
     ensure_locales
     if [ "$(id -u)" -eq 0 ]; then
         ensure_account optidesk-ci
+        # What another account could have put in the victims' way.
+        bash "$src/tests/harness/hostile-folders.sh" optidesk-ci
         work=$(mktemp -d /tmp/optidesk-ci.XXXXXX)
         trap 'rm -rf "$work"' EXIT
         cp -a "$src/." "$work/src"
@@ -24,6 +26,7 @@ if [ "${1:-}" != "--as-test-user" ]; then
             LANG=C.UTF-8 CI="${CI:-}" bash "$work/src/tools/run-tests.sh" --as-test-user
         exit $?
     fi
+    as_root bash "$src/tests/harness/hostile-folders.sh" "$(id -un)"
 fi
 
 jobs=$(nproc)

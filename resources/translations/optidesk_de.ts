@@ -367,10 +367,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The folder %1 belongs to another account, so your settings cannot be saved. Ask your administrator to remove it.</source>
-        <translation>Der Ordner %1 gehört einem anderen Konto, daher können Ihre Einstellungen nicht gespeichert werden. Bitten Sie Ihren Administrator, ihn zu entfernen.</translation>
-    </message>
-    <message>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
@@ -411,6 +407,62 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation>Die installierten Optionen konnten nicht geändert werden: Zum Aktualisieren des Druckers sind Administratorrechte nötig, die diese Version noch nicht anfordern kann.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
+        <translation>Der Ordner %1 gehört einem anderen Konto oder ist kein echter Ordner. Ihre Einstellungen können daher weder gelesen noch gespeichert werden: Es werden die Standardwerte der Drucker angezeigt, und „Anwenden“ ändert nichts. Bitten Sie Ihre Systemverwaltung, den Ordner zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
+        <translation>Der Druckername „%1“ kann nicht als Dateiname verwendet werden, daher lassen sich für diesen Drucker keine Einstellungen speichern.</translation>
+    </message>
+    <message>
+        <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
+        <translation>Ihre gespeicherten Einstellungen für diesen Drucker wurden nicht gelesen: %1 Stattdessen werden die Standardwerte des Druckers angezeigt; „Anwenden“ ersetzt die Datei.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>Der Druckername „%1“ kann nicht als Dateiname verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden, daher wurde nichts angewendet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder.</source>
+        <translation>Der Ordner %1 gehört einem anderen Konto oder ist kein echter Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or cannot be opened.</source>
+        <translation>%1 ist eine Verknüpfung oder lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 gehört einem anderen Konto.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB.</source>
+        <translation>%1 ist größer als %2 KiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name.</source>
+        <translation>„%1“ kann nicht als Dateiname verwendet werden.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>In %1 kann keine Datei geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -367,10 +367,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>The folder %1 belongs to another account, so your settings cannot be saved. Ask your administrator to remove it.</source>
-        <translation>La carpeta %1 pertenece a otra cuenta, por lo que no se pueden guardar sus ajustes. Pida a su administrador que la elimine.</translation>
-    </message>
-    <message>
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
@@ -411,6 +407,62 @@ Recargando la lista.</translation>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation>No se pudieron cambiar las opciones instaladas: actualizar la impresora requiere permisos de administrador, que esta versión aún no puede solicitar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
+        <translation>La carpeta %1 pertenece a otra cuenta o no es una carpeta real, así que sus ajustes no se pueden leer ni guardar: se muestran los valores predeterminados de las impresoras y «Aplicar» no cambia nada. Pida a su administrador que la elimine.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
+        <translation>El nombre de impresora «%1» no se puede usar como nombre de archivo, así que no se pueden guardar ajustes para esta impresora.</translation>
+    </message>
+    <message>
+        <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
+        <translation>No se han leído los ajustes guardados para esta impresora: %1 Se muestran los valores predeterminados de la impresora; «Aplicar» sustituye el archivo.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>El nombre de impresora «%1» no se puede usar como nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>No se pudieron guardar sus ajustes, así que no se ha aplicado nada.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>La carpeta %1 no existe y no se puede crear.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder.</source>
+        <translation>La carpeta %1 pertenece a otra cuenta o no es una carpeta real.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or cannot be opened.</source>
+        <translation>%1 es un enlace o no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertenece a otra cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB.</source>
+        <translation>%1 ocupa más de %2 KiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name.</source>
+        <translation>«%1» no se puede usar como nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>No se puede escribir ningún archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 </TS>

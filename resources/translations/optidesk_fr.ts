@@ -367,10 +367,6 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The folder %1 belongs to another account, so your settings cannot be saved. Ask your administrator to remove it.</source>
-        <translation>Le dossier %1 appartient à un autre compte : vos réglages ne peuvent pas y être enregistrés. Demandez à votre administrateur de le supprimer.</translation>
-    </message>
-    <message>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
@@ -411,6 +407,62 @@ Rechargement de la liste.</translation>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation>Les options installées n&apos;ont pas pu être modifiées : la mise à jour de l&apos;imprimante nécessite des droits d&apos;administrateur, que cette version ne peut pas encore demander.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
+        <translation>Le dossier %1 appartient à un autre compte ou n&apos;est pas un vrai dossier : vos réglages ne peuvent être ni lus ni enregistrés. Les valeurs par défaut des imprimantes sont affichées et « Appliquer » ne change rien. Demandez à votre administrateur de supprimer ce dossier.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
+        <translation>Le nom d&apos;imprimante « %1 » ne peut pas servir de nom de fichier : aucun réglage ne peut être enregistré pour cette imprimante.</translation>
+    </message>
+    <message>
+        <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
+        <translation>Vos réglages enregistrés pour cette imprimante n&apos;ont pas été lus : %1 Les valeurs par défaut de l&apos;imprimante sont affichées à la place ; « Appliquer » remplace le fichier.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>Le nom d&apos;imprimante « %1 » ne peut pas servir de nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés : rien n&apos;a été appliqué.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder.</source>
+        <translation>Le dossier %1 appartient à un autre compte ou n&apos;est pas un vrai dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or cannot be opened.</source>
+        <translation>%1 est un lien ou ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartient à un autre compte.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB.</source>
+        <translation>%1 dépasse %2 Kio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name.</source>
+        <translation>« %1 » ne peut pas servir de nom de fichier.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>Impossible d&apos;écrire un fichier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

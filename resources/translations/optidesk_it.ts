@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>Cover mode front outside</source>
-        <translation>Stampa sull'esterno della copertina anteriore</translation>
+        <translation>Stampa sull&apos;esterno della copertina anteriore</translation>
     </message>
     <message>
         <source>Cover mode front inside</source>
-        <translation>Stampa sull'interno della copertina anteriore</translation>
+        <translation>Stampa sull&apos;interno della copertina anteriore</translation>
     </message>
     <message>
         <source>Cover mode back outside</source>
-        <translation>Stampa sull'esterno della copertina posteriore</translation>
+        <translation>Stampa sull&apos;esterno della copertina posteriore</translation>
     </message>
     <message>
         <source>Cover mode back inside</source>
-        <translation>Stampa sull'interno della copertina posteriore</translation>
+        <translation>Stampa sull&apos;interno della copertina posteriore</translation>
     </message>
     <message>
         <source>Page insert mode</source>
@@ -367,10 +367,6 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The folder %1 belongs to another account, so your settings cannot be saved. Ask your administrator to remove it.</source>
-        <translation>La cartella %1 appartiene a un altro account, quindi le impostazioni non possono essere salvate. Chiedere all&apos;amministratore di rimuoverla.</translation>
-    </message>
-    <message>
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
@@ -411,6 +407,62 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation>Impossibile modificare le opzioni installate: l&apos;aggiornamento della stampante necessita dei diritti di amministratore, che questa versione non è ancora in grado di richiedere.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
+        <translation>La cartella %1 appartiene a un altro account o non è una vera cartella, quindi le impostazioni non possono essere né lette né salvate: vengono mostrati i valori predefiniti delle stampanti e «Applica» non modifica nulla. Chiedere all&apos;amministratore di rimuoverla.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
+        <translation>Il nome di stampante «%1» non può essere usato come nome di file, quindi per questa stampante non è possibile salvare impostazioni.</translation>
+    </message>
+    <message>
+        <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
+        <translation>Le impostazioni salvate per questa stampante non sono state lette: %1 Vengono mostrati i valori predefiniti della stampante; «Applica» sostituisce il file.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>Il nome di stampante «%1» non può essere usato come nome di file.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Impossibile salvare le impostazioni, quindi non è stato applicato nulla.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>La cartella %1 non esiste e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder.</source>
+        <translation>La cartella %1 appartiene a un altro account o non è una vera cartella.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or cannot be opened.</source>
+        <translation>%1 è un collegamento o non può essere aperto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartiene a un altro account.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB.</source>
+        <translation>%1 supera %2 KiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name.</source>
+        <translation>«%1» non può essere usato come nome di file.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>Impossibile scrivere file in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 </TS>

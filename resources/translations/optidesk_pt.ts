@@ -367,10 +367,6 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The folder %1 belongs to another account, so your settings cannot be saved. Ask your administrator to remove it.</source>
-        <translation>A pasta %1 pertence a outra conta, por isso suas configurações não podem ser salvas. Peça ao administrador para removê-la.</translation>
-    </message>
-    <message>
         <source>Save As...</source>
         <translation>Salvar como...</translation>
     </message>
@@ -411,6 +407,62 @@ Recarregando a lista.</translation>
     <message>
         <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation>Não foi possível alterar as opções instaladas: a atualização da impressora exige direitos de administrador, que esta versão ainda não consegue solicitar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
+        <translation>A pasta %1 pertence a outra conta ou não é uma pasta verdadeira, por isso as suas definições não podem ser lidas nem guardadas: são mostrados os valores predefinidos das impressoras e «Aplicar» não altera nada. Peça ao administrador que a remova.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
+        <translation>O nome de impressora «%1» não pode ser usado como nome de ficheiro, por isso não é possível guardar definições para esta impressora.</translation>
+    </message>
+    <message>
+        <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
+        <translation>As definições guardadas para esta impressora não foram lidas: %1 São mostrados os valores predefinidos da impressora; «Aplicar» substitui o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>O nome de impressora «%1» não pode ser usado como nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Não foi possível guardar as suas definições, por isso nada foi aplicado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>A pasta %1 não existe e não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another account or is not a real folder.</source>
+        <translation>A pasta %1 pertence a outra conta ou não é uma pasta verdadeira.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or cannot be opened.</source>
+        <translation>%1 é uma ligação ou não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertence a outra conta.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB.</source>
+        <translation>%1 tem mais de %2 KiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name.</source>
+        <translation>«%1» não pode ser usado como nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>Não é possível escrever ficheiros em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
     </message>
 </context>
 </TS>

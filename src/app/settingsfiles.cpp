@@ -1,12 +1,11 @@
 #include "settingsfiles.h"
 
-#include "atomicfile.h"
+#include "trustedfolder.h"
 #include "model/optionmodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,14 +14,7 @@ namespace {
 
 QString g_settingsDir;
 QString g_activeValuesFile;
-
-QByteArray nativePath(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return QFile::encodeName(p);
-}
+QString g_readProblem;
 
 // The loaded default of `key`, or a null text when the selected queue's
 // PPD names none.
@@ -40,18 +32,56 @@ bool hasLoadedDefault(const QString &key)
     return currentCatalog && currentCatalog->ppdDefaultsRef().contains(key);
 }
 
-// Every line of a values file, whole, without its line end. A file that
-// cannot be read gives no lines.
+// A file path as the folder that holds it and its name there.
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : path.left(slash + 1);
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// A values file's lines as they stand in it, without the line feeds.
+QList<QByteArray> rawLines(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A line as text: UTF-8, without a carriage return before the line feed.
+QString lineText(const QByteArray &raw)
+{
+    return QString::fromUtf8(raw.endsWith('\r') ? raw.left(raw.size() - 1) : raw);
+}
+
+// The lines of a values file in a trusted folder. A file that is missing
+// or refused gives no lines; a refusal is kept for the window to report.
+bool readRawLines(const TrustedFolder &folder, const QString &name, QList<QByteArray> *lines)
+{
+    const TrustedFolder::ReadResult result = folder.read(name, TrustedFolder::kValuesFileLimit);
+    if (result.status == TrustedFolder::ReadStatus::Refused)
+        g_readProblem = result.problem;
+    if (result.status != TrustedFolder::ReadStatus::Ok)
+        return false;
+    *lines = rawLines(result.content);
+    return true;
+}
+
 bool readLines(const QString &path, QStringList *lines)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return false;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    QString line;
-    while (in.readLineInto(&line))
-        lines->append(line);
+    const TrustedFolder folder = TrustedFolder::open(folderOf(path), false);
+    QList<QByteArray> raw;
+    if (!readRawLines(folder, nameOf(path), &raw))
+        return false;
+    for (const QByteArray &line : qAsConst(raw))
+        lines->append(lineText(line));
     return true;
 }
 
@@ -67,13 +97,29 @@ QString storedTextOf(const QString &line)
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
-bool writeValuesText(const QString &path, const QString &text)
+// Creates every missing level above `dir`: "/usr/share", normally there.
+void createParents(const QString &dir)
 {
-    ensureSettingsDir();
-    // Never write into a directory another account controls.
-    if (settingsDirState(QFileInfo(path).absolutePath()) != SettingsDirState::Usable)
-        return false;
-    return writeFileAtomically(path, text.toUtf8());
+    QString path = dir;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QByteArray native = QFile::encodeName(path);
+    for (int i = 1; i < native.size(); ++i) {
+        if (native.at(i) != '/')
+            continue;
+        const QByteArray part = native.left(i);
+        struct stat st;
+        if (::stat(part.constData(), &st) != 0)
+            ::mkdir(part.constData(), 0775);
+    }
+}
+
+bool writeValuesText(const QString &path, const QString &text, QString *problem)
+{
+    createParents(folderOf(path));
+    // The folder is opened once; the file is written from that descriptor.
+    const TrustedFolder folder = TrustedFolder::open(folderOf(path), true);
+    return folder.write(nameOf(path), text.toUtf8(), problem);
 }
 
 } // namespace
@@ -115,51 +161,40 @@ QString settingsFilePath(const QString &dir)
 
 QString queueValuesFile(const QString &queue)
 {
+    // A queue name from a server could hold "/" or be ".."; such a name
+    // must not lead out of the folder, so nothing is stored for it.
+    if (!TrustedFolder::isStorableName(queue))
+        return QString();
     return g_settingsDir + queue + QLatin1String(".cfg");
 }
 
 bool queueValuesFileExists(const QString &queue)
 {
-    struct stat st;
-    return ::stat(QFile::encodeName(queueValuesFile(queue)).constData(), &st) == 0;
+    const QString path = queueValuesFile(queue);
+    return !path.isEmpty() && TrustedFolder::open(g_settingsDir, false).exists(nameOf(path));
 }
 
 SettingsDirState settingsDirState(const QString &dir)
 {
-    struct stat st;
-    if (::lstat(nativePath(dir).constData(), &st) != 0)
+    switch (TrustedFolder::open(dir, false).state()) {
+    case TrustedFolder::State::Missing:
         return SettingsDirState::Missing;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return SettingsDirState::ForeignOwner;
-    return SettingsDirState::Usable;
+    case TrustedFolder::State::Trusted:
+        return SettingsDirState::Usable;
+    case TrustedFolder::State::Untrusted:
+        break;
+    }
+    return SettingsDirState::ForeignOwner;
 }
 
 bool ensureSettingsDirLastLevel(const QString &dir)
 {
-    const QByteArray path = nativePath(dir);
-    if (settingsDirState(dir) == SettingsDirState::Missing)
-        ::mkdir(path.constData(), 0700);
-    if (settingsDirState(dir) != SettingsDirState::Usable)
-        return false;
-    // The folder holds secrets: keep it private even if an older
-    // installation created it more open.
-    struct stat st;
-    if (::stat(path.constData(), &st) == 0 && (st.st_mode & 077))
-        ::chmod(path.constData(), 0700);
-    return true;
+    return TrustedFolder::open(dir, true).isTrusted();
 }
 
 bool ensureSettingsDir(const QString &dir)
 {
-    const QByteArray path = nativePath(dir);
-    for (int i = 1; i < path.size(); ++i) {
-        if (path.at(i) != '/')
-            continue;
-        const QByteArray part = path.left(i);
-        struct stat st;
-        if (::stat(part.constData(), &st) != 0)
-            ::mkdir(part.constData(), 0775);
-    }
+    createParents(dir);
     return ensureSettingsDirLastLevel(dir);
 }
 
@@ -170,20 +205,24 @@ bool ensureSettingsDir()
     return ensureSettingsDir(g_settingsDir);
 }
 
+QString takeValuesFileProblem()
+{
+    const QString problem = g_readProblem;
+    g_readProblem.clear();
+    return problem;
+}
+
 bool writeTelemetryLine(const QString &dir, bool consent)
 {
-    if (!ensureSettingsDirLastLevel(dir))
-        return false;
     const QByteArray line = consent ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n");
-    return writeFileAtomically(settingsFilePath(dir), line);
+    return TrustedFolder::open(dir, true).write(QStringLiteral("Settings"), line);
 }
 
 bool telemetryConsented(const QString &dir)
 {
-    QFile file(settingsFilePath(dir));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readAll().contains("Telemetry=True");
+    const TrustedFolder::ReadResult settings =
+        TrustedFolder::open(dir, false).read(QStringLiteral("Settings"), TrustedFolder::kValuesFileLimit);
+    return settings.status == TrustedFolder::ReadStatus::Ok && settings.content.contains("Telemetry=True");
 }
 
 QString escapeStoredValue(const QString &key, const QString &value)
@@ -212,7 +251,7 @@ QString decodeStoredValue(const QString &key, const QString &stored)
     return value.isEmpty() ? QString() : value;
 }
 
-bool writeValuesFile(const QString &path, const ValueHash &values)
+bool writeValuesFile(const QString &path, const ValueHash &values, QString *problem)
 {
     QString text;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -222,16 +261,16 @@ bool writeValuesFile(const QString &path, const ValueHash &values)
             text += QLatin1Char(';') + marker;
         text += QLatin1Char('\n');
     }
-    return writeValuesText(path, text);
+    return writeValuesText(path, text, problem);
 }
 
-bool writeProfileFile(const QString &path, const ValueHash &values, const QString &description)
+bool writeProfileFile(const QString &path, const ValueHash &values, const QString &description, QString *problem)
 {
     QString text = QStringLiteral("[Profile]\n[%1]\nProfileDescription=%2\n")
                        .arg(currentCatalog ? currentCatalog->modelName() : QString(), description);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         text += it.key() + QLatin1Char('=') + escapeStoredValue(it.key(), it.value()) + QLatin1Char('\n');
-    return writeValuesText(path, text);
+    return writeValuesText(path, text, problem);
 }
 
 QString readValue(const QString &key)
@@ -260,11 +299,17 @@ QStringList readValues(const QString &key)
 
 void revertValuesFile(const QString &path)
 {
-    QStringList lines;
-    if (!readLines(path, &lines))
+    if (path.isEmpty())
         return;
-    QString text;
-    for (const QString &line : qAsConst(lines)) {
+    // Read and written through one open folder. Lines that stay are copied
+    // byte for byte, whatever their encoding or line end.
+    const TrustedFolder folder = TrustedFolder::open(folderOf(path), false);
+    QList<QByteArray> lines;
+    if (!readRawLines(folder, nameOf(path), &lines))
+        return;
+    QByteArray content;
+    for (const QByteArray &raw : qAsConst(lines)) {
+        const QString line = lineText(raw);
         const QString key = keyOf(line);
         const QString loaded = loadedDefault(key);
         const int semicolon = line.indexOf(QLatin1Char(';'));
@@ -272,12 +317,10 @@ void revertValuesFile(const QString &path)
         // Only keys with a loaded default ever get a marker; a ";" in any
         // other value (a watermark text, a job name) is content, not a marker.
         if (!loaded.isEmpty() && semicolon >= 0 && marker != loaded)
-            text += key + QLatin1Char('=') + loaded + QLatin1Char(';') + loaded;
+            content += (key + QLatin1Char('=') + loaded + QLatin1Char(';') + loaded).toUtf8();
         else
-            text += line;
-        text += QLatin1Char('\n');
+            content += raw;
+        content += '\n';
     }
-    if (settingsDirState(QFileInfo(path).absolutePath()) != SettingsDirState::Usable)
-        return;
-    writeFileAtomically(path, text.toUtf8());
+    folder.write(nameOf(path), content);
 }

@@ -22,13 +22,15 @@ const QString &activeValuesFile();
 void setActiveValuesFile(const QString &path);
 
 QString settingsFilePath(const QString &dir);
+// The queue's values file; empty for a name that cannot be a file name in
+// the folder (one holding "/", or "." and ".."): nothing is stored for it.
 QString queueValuesFile(const QString &queue);
 bool queueValuesFileExists(const QString &queue);
 
 enum class SettingsDirState {
     Missing,      // not there yet
     Usable,       // a real directory owned by this account
-    ForeignOwner, // exists but belongs to someone else, or is not a plain directory
+    ForeignOwner, // exists but belongs to someone else, is a link, or is not a directory
 };
 SettingsDirState settingsDirState(const QString &dir);
 
@@ -47,10 +49,19 @@ bool telemetryConsented(const QString &dir);
 QString escapeStoredValue(const QString &key, const QString &value);
 QString decodeStoredValue(const QString &key, const QString &stored);
 
-bool writeValuesFile(const QString &path, const ValueHash &values);
-bool writeProfileFile(const QString &path, const ValueHash &values, const QString &description);
+// Both replace the file atomically in a trusted folder (see TrustedFolder);
+// on failure the old file stays and `problem` says why.
+bool writeValuesFile(const QString &path, const ValueHash &values, QString *problem = nullptr);
+bool writeProfileFile(const QString &path, const ValueHash &values, const QString &description,
+                      QString *problem = nullptr);
 
+// Readers open the file only in a trusted folder, never through a link,
+// never a FIFO or device, never one of another account, and at most
+// 1 MiB of it; anything else reads as missing.
 QString readValue(const QString &key);
 QStringList readValues(const QString &key);
+// Why the last read refused a file that was there (empty when none was);
+// taking it clears it, so the window reports each refusal once.
+QString takeValuesFileProblem();
 
 void revertValuesFile(const QString &path);

@@ -31,6 +31,8 @@ bool handleTelemetrySwitch(int argc, char **argv, const QString &dir)
             continue;
         if (i + 1 >= argc)
             return true;
+        // The folder comes first, whatever the value turns out to be.
+        ensureSettingsDirLastLevel(dir);
         const QByteArray value(argv[i + 1]);
         if (value == "True" || value == "true")
             writeTelemetryLine(dir, true);

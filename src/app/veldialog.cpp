@@ -81,8 +81,9 @@ VelDialog::VelDialog(QWidget *parent)
 
     if (settingsDirState(settingsDir()) == SettingsDirState::ForeignOwner) {
         QMessageBox::warning(this, tr("Error"),
-                             tr("The folder %1 belongs to another account, so your settings cannot be saved. "
-                                "Ask your administrator to remove it.")
+                             tr("The folder %1 belongs to another account or is not a real folder, so your "
+                                "settings can be neither read nor saved: the printers' defaults are shown and "
+                                "Apply changes nothing. Ask your administrator to remove it.")
                                  .arg(settingsDir()));
     }
 
@@ -207,12 +208,23 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
     setWindowTitle(tr("Velmora Optidesk") + QLatin1String(" - ") + currentCatalog->queueName());
     for (int i = 0; i < tabs.size(); ++i)
         applyAvailability(i);
+    takeValuesFileProblem();
     queueSwitching = true;
     profileChanged();
     queueSwitching = false;
-    // The first selection of a queue makes its values the user's defaults.
-    if (currentCatalog && !queueValuesFileExists(currentCatalog->queueName()))
+    reportUnreadValues();
+    // The first selection of a queue makes its values the user's defaults;
+    // not where nothing can be stored (the user was told why).
+    const QString queue = currentCatalog->queueName();
+    if (queueValuesFile(queue).isEmpty()) {
+        QMessageBox::warning(this, tr("Error"),
+                             tr("The printer name \"%1\" cannot be used as a file name, so no settings can be "
+                                "stored for this printer.")
+                                 .arg(queue));
+    } else if (settingsDirState(settingsDir()) != SettingsDirState::ForeignOwner
+               && !queueValuesFileExists(queue)) {
         writeTolpoptions();
+    }
     setConstraints();
     if (!currentCatalog)
         return;
@@ -220,6 +232,17 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
     profilesButton->setEnabled(true);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(g_constraintsSatisfied);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(g_constraintsSatisfied);
+}
+
+void VelDialog::reportUnreadValues()
+{
+    const QString problem = takeValuesFileProblem();
+    if (problem.isEmpty())
+        return;
+    QMessageBox::warning(this, tr("Error"),
+                         tr("Your saved settings for this printer were not read: %1 The printer's defaults are "
+                            "shown instead; Apply replaces the file.")
+                             .arg(problem));
 }
 
 void VelDialog::profileChanged()
@@ -357,7 +380,14 @@ bool VelDialog::writeTolpoptions()
         checkQueuesChanged();
         return false;
     }
-    writeValuesFile(queueValuesFile(queue), values);
+    // Values that cannot be kept are not applied: the next start would
+    // show something else than the print system then holds.
+    const QString valuesFile = queueValuesFile(queue);
+    QString problem = tr("The printer name \"%1\" cannot be used as a file name.").arg(queue);
+    if (valuesFile.isEmpty() || !writeValuesFile(valuesFile, values, &problem)) {
+        showWriteError(tr("Your settings could not be saved, so nothing was applied.") + QLatin1Char('\n') + problem);
+        return false;
+    }
     const CommandResult result = runLpoptions(lpoptionsArguments(fetched.ppd(), queue, values));
     if (!result.ok) {
         showWriteError(result.details);

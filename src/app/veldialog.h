@@ -75,6 +75,8 @@ private:
     void showWriteError(const QString &details);
     void showSuccess();
     void constraintPass(int depth);
+    // Tells the user once when the values file just loaded was refused.
+    void reportUnreadValues();
 
     bool closeAllowed = true;
     qint32 constraintPassCount = 0;

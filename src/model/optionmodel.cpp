@@ -72,8 +72,11 @@ void vChoice::addConflict(vOption *option, vChoice *choice)
 
 void vChoice::addGroupConflict(const RefList &group)
 {
-    if (!m_groupConflicts.contains(group))
-        m_groupConflicts.append(group);
+    // A choice may sit in thousands of groups: a set keeps this linear.
+    if (m_groupConflictSet.contains(group))
+        return;
+    m_groupConflictSet.insert(group);
+    m_groupConflicts.append(group);
 }
 
 void vChoice::addConflictMark(const ChoiceRef &ref)

@@ -60,6 +60,7 @@ private:
     // constraints would otherwise make every insertion a linear scan.
     QSet<ChoiceRef> m_conflictSet;
     QSet<ChoiceRef> m_conflictMarkSet;
+    QSet<RefList> m_groupConflictSet;
 };
 
 class vOption

@@ -85,6 +85,21 @@ void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const cha
         catalog->addConstraint(QLatin1String(pseudo), kTrue, ref.first->keyword(), ref.second->name());
 }
 
+// Keywords of the program's own options. A PPD option under one of these
+// names would set marks from its default and then be displaced by the
+// program's option, leaving marks nothing can withdraw; it is not read.
+bool isPseudoKeyword(const char *keyword)
+{
+    static const QSet<QByteArray> pseudo = {
+        "cBiFld",   "cTriFld",  "cTriFldZ",  "cEngrFld", "cHole",      "cStpl",         "cCovBut",
+        "cCovTRad", "cCovBRad", "cCovPOFO",  "cCovPOFI", "cCovPOBO",   "cCovPOBI",      "cInsBut",
+        "cInsPrnF", "cInsPrnB", "cIntBut",   "cIntPrn",  "cJobStore",  "cJobAccount",   "cUserLogin",
+        "cEmail",   "cJobName", "cPrivatePrint", "ePrivatePrint", "cCustomBox", "cSuper", "PGTToggle",
+        "PGTDuplex", "PGTTonersave", "PGTColorMode",
+    };
+    return pseudo.contains(QByteArray(keyword));
+}
+
 // Step 3: every option of the top-level groups, with its choices and default.
 void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
@@ -92,6 +107,8 @@ void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
         const ppd_group_t &group = ppd->groups[g];
         for (int o = 0; o < group.num_options; ++o) {
             const ppd_option_t &ppdOption = group.options[o];
+            if (isPseudoKeyword(ppdOption.keyword))
+                continue;
             auto *option = new vOption(latin1(ppdOption.keyword), QString::fromUtf8(ppdOption.text));
             for (int c = 0; c < ppdOption.num_choices; ++c)
                 option->addChoice(latin1(ppdOption.choices[c].choice), QString::fromUtf8(ppdOption.choices[c].text));

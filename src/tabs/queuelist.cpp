@@ -207,29 +207,44 @@ QHash<QString, QString> queueStateTexts(const QStringList &queues)
             states.insert(queue, QCoreApplication::translate("QObject", "Error: Printer does not exist or lpstat failed."));
         return states;
     }
-    // lpstat prints one block per queue: a first line that names it, then
-    // indented reason lines. The first line's wording depends on the
-    // locale, but the name always stands in it as a word of its own.
+    // lpstat prints one block per queue: a first line "printer NAME ..."
+    // (the first word is translated, the name is always the second), then
+    // indented reason lines. Blocks go by that second field alone, so a
+    // queue named like another's prefix, or like a word of the output,
+    // keeps its own state. The state is read without the name in it.
     const QList<QByteArray> lines = lpstat.readAllStandardOutput().split('\n');
+    const QSet<QString> wanted(queues.cbegin(), queues.cend());
     QHash<QString, QByteArray> blocks;
+    QHash<QString, QByteArray> withoutName;
     QString owner;
     for (const QByteArray &line : lines) {
         if (line.isEmpty())
             continue;
+        QByteArray rest = line;
         if (line.at(0) != ' ' && line.at(0) != '\t') {
-            owner.clear();
-            const QList<QByteArray> words = line.simplified().split(' ');
-            for (const QString &queue : queues) {
-                if (words.contains(queue.toUtf8())) {
-                    owner = queue;
-                    break;
-                }
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            owner = fields.size() > 1 ? QString::fromUtf8(fields.at(1)) : QString();
+            if (!wanted.contains(owner) || blocks.contains(owner)) {
+                owner.clear();
+                continue;
             }
+            rest = fields.mid(2).join(' ');
         }
-        if (!owner.isEmpty())
-            blocks[owner].append(line.left(1022 - blocks[owner].size()));
+        if (owner.isEmpty())
+            continue;
+        blocks[owner].append(line.left(1022 - blocks[owner].size()));
+        withoutName[owner].append(rest.left(1022 - withoutName[owner].size()));
     }
-    for (const QString &queue : queues)
-        states.insert(queue, blocks.contains(queue) ? classifyStateLine(blocks.value(queue)) : QString());
+    for (const QString &queue : queues) {
+        if (!blocks.contains(queue)) {
+            states.insert(queue, QString());
+            continue;
+        }
+        const QString state = classifyStateLine(withoutName.value(queue));
+        // No state word: the output itself is shown, name included.
+        states.insert(queue, state == QString::fromLocal8Bit(withoutName.value(queue))
+                                 ? QString::fromLocal8Bit(blocks.value(queue))
+                                 : state);
+    }
     return states;
 }

@@ -1,10 +1,17 @@
 #include "app/settingsfiles.h"
+#include "app/startup.h"
+#include "app/trustedfolder.h"
 #include "model/optionmodel.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -34,6 +41,7 @@ class TestSettingsFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -49,10 +57,25 @@ private slots:
     void privateDirectoryAndFiles();
     void failedWriteKeepsOldFile();
     void foreignDirectoryIsNotUsed();
+    void hostileEntriesReadAsMissing_data();
+    void hostileEntriesReadAsMissing();
+    void foreignFoldersAreNeitherReadNorWritten_data();
+    void foreignFoldersAreNeitherReadNorWritten();
+    void plantedFileInOwnFolderIsRefused();
+    void folderSwappedAfterOpenIsNotFollowed();
+    void queueNamesStayInTheFolder_data();
+    void queueNamesStayInTheFolder();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
+    std::unique_ptr<QTranslator> m_translator;
 };
+
+// Also run under German: the reasons reach the user in their language.
+void TestSettingsFiles::initTestCase()
+{
+    m_translator = installSystemCatalogue();
+}
 
 void TestSettingsFiles::init()
 {
@@ -256,6 +279,182 @@ void TestSettingsFiles::foreignDirectoryIsNotUsed()
     QVERIFY(!writeValuesFile(queueValuesFile(QStringLiteral("Q6")), values));
     QVERIFY(QDir(elsewhere.path()).isEmpty());
     QFile::remove(m_user->dir().chopped(1));
+}
+
+namespace {
+
+// The prepared folders of tests/harness/hostile-folders.sh; a run without
+// them fails, as a missing service would.
+QString hostileFolder(const char *victim)
+{
+    const QString dir = QStringLiteral("/usr/share/velmora/") + QLatin1String(victim) + QLatin1Char('/');
+    if (!QFileInfo(dir.chopped(1)).isSymLink() && !QFileInfo::exists(dir))
+        qFatal("%s is missing: run tests/harness/hostile-folders.sh as root (the test command does)", qPrintable(dir));
+    return dir;
+}
+
+} // namespace
+
+void TestSettingsFiles::hostileEntriesReadAsMissing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to an endless device") << "zero";
+    QTest::newRow("link to a file of ours") << "link";
+    QTest::newRow("two MiB of values") << "huge";
+    QTest::newRow("folder") << "folder";
+}
+
+// Whatever stands in a values file's place, reading neither hangs nor
+// swallows it: it reads as missing, says why once, and the next write
+// replaces it with a plain file.
+void TestSettingsFiles::hostileEntriesReadAsMissing()
+{
+    QFETCH(QString, kind);
+    QVERIFY(ensureSettingsDir());
+    const QString path = queueValuesFile(QStringLiteral("Q7"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("link")) {
+        writeFileBytes(m_user->dir() + QStringLiteral("real.cfg"), "PageSize=A5\n");
+        QVERIFY(QFile::link(m_user->dir() + QStringLiteral("real.cfg"), path));
+    } else if (kind == QLatin1String("huge")) {
+        writeFileBytes(path, "PageSize=A5\n" + QByteArray(2 * 1024 * 1024, 'x'));
+    } else {
+        QVERIFY(QDir(m_user->dir()).mkdir(QStringLiteral("Q7.cfg")));
+    }
+    setActiveValuesFile(path);
+    takeValuesFileProblem();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(readValue(QStringLiteral("PageSize")).isNull());
+    QVERIFY(readValues(QStringLiteral("PageSize")).isEmpty());
+    revertValuesFile(path);
+    QVERIFY2(clock.elapsed() < 10000, "reading waited on the entry");
+    const QString problem = takeValuesFileProblem();
+    QVERIFY2(problem.contains(QLatin1String("Q7.cfg")), qPrintable(problem));
+    const QString expected = QCoreApplication::translate(
+        "VelDialog", kind == QLatin1String("huge") ? "%1 is larger than %2 KiB."
+            : kind == QLatin1String("fifo") || kind == QLatin1String("folder") ? "%1 is not a plain file."
+                                                                               : "%1 is a link or cannot be opened.");
+    QCOMPARE(problem, expected.arg(QStringLiteral("Q7.cfg")).arg(1024));
+    QVERIFY(takeValuesFileProblem().isEmpty());
+
+    ValueHash values;
+    values.insert(QStringLiteral("PageSize"), QStringLiteral("A4"));
+    const bool written = writeValuesFile(path, values);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(!written);
+        return;
+    }
+    QVERIFY(written);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(readFileBytes(path), QByteArray("PageSize=A4\n"));
+    QCOMPARE(readValue(QStringLiteral("PageSize")), QStringLiteral("A4"));
+}
+
+void TestSettingsFiles::foreignFoldersAreNeitherReadNorWritten_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("another account's folder") << hostileFolder("optidesk-victim-foreign");
+    QTest::newRow("another account's link") << hostileFolder("optidesk-victim-link");
+}
+
+// Another account made the victim's folder before the victim's first run
+// and planted values, a FIFO, a link to /dev/zero and a consent.
+void TestSettingsFiles::foreignFoldersAreNeitherReadNorWritten()
+{
+    QFETCH(QString, dir);
+    setSettingsDir(dir);
+    QCOMPARE(settingsDirState(dir), SettingsDirState::ForeignOwner);
+    QVERIFY(!ensureSettingsDir());
+    for (const char *queue : { "velmora-c4500", "velmora-m2000", "velmora-vp900" }) {
+        setActiveValuesFile(queueValuesFile(QLatin1String(queue)));
+        QVERIFY(readValue(QStringLiteral("PageSize")).isNull());
+        QVERIFY(readValues(QStringLiteral("Duplex")).isEmpty());
+        revertValuesFile(activeValuesFile());
+        QVERIFY(!queueValuesFileExists(QLatin1String(queue)));
+    }
+    QVERIFY(!telemetryConsented(dir));
+    ValueHash values;
+    values.insert(QStringLiteral("PageSize"), QStringLiteral("A4"));
+    QString problem;
+    QVERIFY(!writeValuesFile(queueValuesFile(QStringLiteral("velmora-c4500")), values, &problem));
+    QCOMPARE(problem, QCoreApplication::translate("VelDialog",
+                                                  "The folder %1 belongs to another account or is not a real folder.")
+                          .arg(dir));
+    QVERIFY(!writeTelemetryLine(dir, false));
+    // The planted file is still the foe's, untouched.
+    QCOMPARE(readFileBytes(dir + QStringLiteral("velmora-c4500.cfg")),
+             QByteArray("PageSize=A5;A4\nPageRegion=A5;A4\nDuplex=DuplexTumble;None\n"));
+    QCOMPARE(readFileBytes(dir + QStringLiteral("Settings")), QByteArray("Telemetry=True\n"));
+}
+
+void TestSettingsFiles::plantedFileInOwnFolderIsRefused()
+{
+    const QString dir = hostileFolder("optidesk-victim-planted");
+    setSettingsDir(dir);
+    QCOMPARE(settingsDirState(dir), SettingsDirState::Usable);
+    setActiveValuesFile(queueValuesFile(QStringLiteral("velmora-c4500")));
+    takeValuesFileProblem();
+    QVERIFY(readValue(QStringLiteral("PageSize")).isNull());
+    QCOMPARE(takeValuesFileProblem(), QCoreApplication::translate("VelDialog", "%1 belongs to another account.")
+                                          .arg(QStringLiteral("velmora-c4500.cfg")));
+}
+
+// The folder is swapped for a link to the attacker's folder right after
+// it was opened and checked (where a real race would strike): the file
+// still lands in the folder that was checked.
+void TestSettingsFiles::folderSwappedAfterOpenIsNotFollowed()
+{
+    QVERIFY(ensureSettingsDir());
+    const QString victim = m_user->dir().chopped(1);
+    const QString moved = victim + QStringLiteral(".checked");
+    QTemporaryDir attacker;
+    bool swapped = false;
+    TrustedFolder::setOpenedHook([&] {
+        if (swapped)
+            return;
+        swapped = true;
+        QVERIFY(QFile::rename(victim, moved));
+        QVERIFY(QFile::link(attacker.path(), victim));
+    });
+    ValueHash values;
+    values.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    const bool written = writeValuesFile(queueValuesFile(QStringLiteral("Q8")), values);
+    TrustedFolder::setOpenedHook(nullptr);
+    QVERIFY(swapped);
+    QVERIFY(written);
+    QVERIFY(QDir(attacker.path()).isEmpty());
+    QCOMPARE(readFileBytes(moved + QStringLiteral("/Q8.cfg")), QByteArray("Duplex=None\n"));
+    QFile::remove(victim);
+    QVERIFY(QDir(moved).removeRecursively());
+}
+
+void TestSettingsFiles::queueNamesStayInTheFolder_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("plain") << "velmora-c4500" << true;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "../../../tmp/x" << false;
+    QTest::newRow("leading dot") << ".hidden" << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSettingsFiles::queueNamesStayInTheFolder()
+{
+    QFETCH(QString, queue);
+    QFETCH(bool, storable);
+    const QString path = queueValuesFile(queue);
+    QCOMPARE(!path.isEmpty(), storable);
+    if (storable)
+        QCOMPARE(path, m_user->dir() + queue + QStringLiteral(".cfg"));
+    QVERIFY(!queueValuesFileExists(queue));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

@@ -31,22 +31,24 @@ void TestStartup::telemetrySwitch_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("settings"); // null: no file written
+    QTest::addColumn<bool>("folder");          // the folder is made first
 
-    QTest::newRow("-t True") << QStringList({ "-t", "True" }) << QByteArray("Telemetry=True\n");
-    QTest::newRow("-t true") << QStringList({ "-t", "true" }) << QByteArray("Telemetry=True\n");
-    QTest::newRow("--telemetry False") << QStringList({ "--telemetry", "False" }) << QByteArray("Telemetry=False\n");
-    QTest::newRow("unrelated first") << QStringList({ "--foo", "-t", "false" }) << QByteArray("Telemetry=False\n");
+    QTest::newRow("-t True") << QStringList({ "-t", "True" }) << QByteArray("Telemetry=True\n") << true;
+    QTest::newRow("-t true") << QStringList({ "-t", "true" }) << QByteArray("Telemetry=True\n") << true;
+    QTest::newRow("--telemetry False") << QStringList({ "--telemetry", "False" }) << QByteArray("Telemetry=False\n") << true;
+    QTest::newRow("unrelated first") << QStringList({ "--foo", "-t", "false" }) << QByteArray("Telemetry=False\n") << true;
     QTest::newRow("only first switch counts") << QStringList({ "--telemetry", "true", "-t", "false" })
-                                              << QByteArray("Telemetry=True\n");
-    QTest::newRow("TRUE not accepted") << QStringList({ "-t", "TRUE" }) << QByteArray();
-    QTest::newRow("yes not accepted") << QStringList({ "-t", "yes" }) << QByteArray();
-    QTest::newRow("switch last") << QStringList({ "-t" }) << QByteArray();
+                                              << QByteArray("Telemetry=True\n") << true;
+    QTest::newRow("TRUE not accepted") << QStringList({ "-t", "TRUE" }) << QByteArray() << true;
+    QTest::newRow("yes not accepted") << QStringList({ "-t", "yes" }) << QByteArray() << true;
+    QTest::newRow("switch last") << QStringList({ "-t" }) << QByteArray() << false;
 }
 
 void TestStartup::telemetrySwitch()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, settings);
+    QFETCH(bool, folder);
     ScopedTestUser user;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -61,6 +63,7 @@ void TestStartup::telemetrySwitch()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     const QString settingsFile = settingsFilePath(user.dir());
+    QCOMPARE(QFileInfo(user.dir()).isDir(), folder);
     if (settings.isNull()) {
         QVERIFY(!QFile::exists(settingsFile));
     } else {

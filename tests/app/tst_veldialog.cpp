@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <cups/cups.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +62,10 @@ private slots:
     void lpoptionsFailureIsReported();
     void blockedChoiceWithNothingFreeIsAConflict();
     void replacedCatalogueOutlivesPendingWork();
+    void foreignFolderAppliesNothing();
+    void hostileValuesFileIsReportedAndReplaced();
+    void queueNameThatIsNoFileName_data();
+    void queueNameThatIsNoFileName();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -349,6 +354,123 @@ void TestVelDialog::replacedCatalogueOutlivesPendingWork()
     // Back in the event loop, the replaced catalogues go.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
+}
+
+namespace {
+
+// Runs the window as a made-up victim whose folder tests/harness/
+// hostile-folders.sh prepared as another account.
+class VictimUser
+{
+public:
+    explicit VictimUser(const char *name)
+        : m_oldUser(qgetenv("USER"))
+    {
+        qputenv("USER", name);
+        if (!QFileInfo(QStringLiteral("/usr/share/velmora/") + QLatin1String(name)).exists())
+            qFatal("run tests/harness/hostile-folders.sh as root first (the test command does)");
+    }
+    ~VictimUser()
+    {
+        qputenv("USER", m_oldUser);
+        setSettingsDir(settingsDirFromEnvironment());
+        setActiveValuesFile(QString());
+    }
+
+private:
+    QByteArray m_oldUser;
+};
+
+QString shownChoice(VelDialog &window, const char *list)
+{
+    return findNamed<ComboBoxEx>(window.generalTab(), list)->currentData().toString();
+}
+
+} // namespace
+
+// Another account made the victim's folder first and planted values
+// (PageSize A5), a FIFO and a link to /dev/zero. The victim is told once,
+// sees the printers' own defaults, and Apply changes nothing anywhere.
+void TestVelDialog::foreignFolderAppliesNothing()
+{
+    const VictimUser victim("optidesk-victim-foreign");
+    std::unique_ptr<VelDialog> window;
+    QStringList boxes = answerMessageBoxes([&] { window = std::make_unique<VelDialog>(); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QLatin1String("another account")), qPrintable(boxes.first()));
+    window->show();
+    QTableWidget *table = window->printerTab()->queueTable();
+    boxes = answerMessageBoxes([&] {
+        for (const char *queue : { "velmora-m2000", "velmora-vp900", "velmora-c4500" })
+            table->setCurrentCell(queueRow(*window, QLatin1String(queue)), 0);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QCOMPARE(shownChoice(*window, "cmbBxPageSize"), QStringLiteral("A4"));
+    boxes = answerMessageBoxes([&] {
+        QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    });
+    QCOMPARE(boxes, QStringList({ "Error|Error: Printer does not exist or lpoptions failed." }));
+    QVERIFY(!userOptions("velmora-c4500").contains("PageSize="));
+    QMetaObject::invokeMethod(window.get(), "reject", Qt::DirectConnection);
+    QCOMPARE(readFileBytes(QStringLiteral("/usr/share/velmora/optidesk-victim-foreign/velmora-c4500.cfg")),
+             QByteArray("PageSize=A5;A4\nPageRegion=A5;A4\nDuplex=DuplexTumble;None\n"));
+}
+
+// In the user's own folder a FIFO sits where the values file belongs:
+// selecting the queue neither hangs nor reads it, says so once, and
+// Apply replaces it with a real file.
+void TestVelDialog::hostileValuesFileIsReportedAndReplaced()
+{
+    QVERIFY(ensureSettingsDir(m_user->dir()));
+    const QString path = m_user->dir() + QStringLiteral("velmora-m2000.cfg");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    VelDialog window;
+    window.show();
+    QStringList boxes = answerMessageBoxes([&] {
+        window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-m2000")), 0);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QLatin1String("velmora-m2000.cfg")), qPrintable(boxes.first()));
+    boxes = answerMessageBoxes([&] {
+        QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    });
+    QCOMPARE(boxes, QStringList({ "Success|Settings applied." }));
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(readFileBytes(path).contains("PageSize=Letter"));
+    QVERIFY(userOptions("velmora-m2000").contains("PageSize=Letter"));
+}
+
+void TestVelDialog::queueNameThatIsNoFileName_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("dot") << ".";
+}
+
+// CUPS accepts "." and ".." as queue names; as file names they would leave
+// the folder or name it. The queue is listed, nothing is stored for it,
+// and the user is told why.
+void TestVelDialog::queueNameThatIsNoFileName()
+{
+    QFETCH(QString, queue);
+    addQueue(queue, fixturePath("velmora-m2000.ppd"));
+    {
+        const QByteArray before = userOptions(queue);
+        VelDialog window;
+        window.show();
+        QVERIFY(queueRow(window, queue) >= 0);
+        QStringList boxes = answerMessageBoxes(
+            [&] { window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QLatin1String("file name")), qPrintable(boxes.first()));
+        boxes = answerMessageBoxes(
+            [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+        QCOMPARE(boxes, QStringList({ "Error|Error: Printer does not exist or lpoptions failed." }));
+        QCOMPARE(userOptions(queue), before);
+        QVERIFY(QDir(m_user->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/share/velmora/.cfg")));
+    }
+    removeQueue(queue);
 }
 
 QTEST_MAIN(TestVelDialog)

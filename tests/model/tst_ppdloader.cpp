@@ -103,6 +103,7 @@ private slots:
     void groups_data();
     void groups();
     void groupMarksFollowSelection();
+    void ppdOptionsNamedLikeProgramOptionsAreNotRead();
     void loadsQueueFromCups();
     void unknownQueueGivesNothing();
 };
@@ -439,6 +440,29 @@ void TestPPDLoader::groupMarksFollowSelection()
     QVERIFY(blocked(*catalog, "cStpl", "True"));
     catalog->selectByName("VQBooklet", "None");
     QVERIFY(!blocked(*catalog, "cStpl", "True"));
+}
+
+// A PPD option under a program option's name ("PGTToggle" defaulting to
+// On) would block choices from its default and then be displaced by the
+// program's option, leaving the blocks for good.
+void TestPPDLoader::ppdOptionsNamedLikeProgramOptionsAreNotRead()
+{
+    const auto catalog = loadText(pickOne("PGTToggle", { "Off", "On" }, "On")
+                                  + pickOne("cStpl", { "True", "False" }, "True")
+                                  + pickOne("Duplex", { "None", "DuplexNoTumble", "DuplexTumble" }, "None")
+                                  + pickOne("Coll", { "True", "False" }, "True")
+                                  + "*UIConstraints: *PGTToggle On *Duplex DuplexTumble\n"
+                                  + "*UIConstraints: *cStpl True *Coll False\n");
+    const vOption *toggle = catalog->lookup("PGTToggle");
+    QVERIFY(toggle && !toggle->fromPPD());
+    QVERIFY(!toggle->defaultChoice());
+    QVERIFY(!catalog->lookup("cStpl"));
+    QVERIFY(!catalog->ppdDefaults().contains("PGTToggle"));
+    QVERIFY(!blocked(*catalog, "Duplex", "DuplexTumble"));
+    QVERIFY(!blocked(*catalog, "Coll", "False"));
+    // Withdrawing every mark leaves nothing behind either.
+    catalog->clearAllMarks();
+    QVERIFY(!blocked(*catalog, "Duplex", "DuplexTumble"));
 }
 
 void TestPPDLoader::loadsQueueFromCups()

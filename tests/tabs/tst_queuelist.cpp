@@ -32,6 +32,7 @@ private slots:
     void classify();
     void statesFromLpstat();
     void queueNamesNeverReachAShell();
+    void stateGoesToItsOwnQueue();
 
 private:
     QTemporaryDir m_dir;
@@ -179,6 +180,26 @@ void TestQueueList::queueNamesNeverReachAShell()
     const QHash<QString, QString> states = queueStateTexts({ hostile });
     QCOMPARE(states.value(hostile), QStringLiteral("Idle"));
     QVERIFY(!QFile::exists(marker));
+}
+
+// Queues named like a prefix of another, or like words of lpstat's output,
+// keep their own state: the name is the second field of a block's first
+// line, and the state is read without the name.
+void TestQueueList::stateGoesToItsOwnQueue()
+{
+    const QStringList names = { "printer", "printer-2nd", "is", "idle", "Paused" };
+    for (const QString &name : names) {
+        addQueue(name, fixturePath("velmora-m2000.ppd"));
+        m_added << name;
+    }
+    for (const char *paused : { "printer-2nd", "idle" })
+        QCOMPARE(runCommand("cupsdisable", { paused }), 0);
+    const QHash<QString, QString> states = queueStateTexts(names);
+    QCOMPARE(states.value("printer"), QStringLiteral("Idle"));
+    QCOMPARE(states.value("printer-2nd"), QStringLiteral("Paused"));
+    QCOMPARE(states.value("is"), QStringLiteral("Idle"));
+    QCOMPARE(states.value("idle"), QStringLiteral("Paused"));
+    QCOMPARE(states.value("Paused"), QStringLiteral("Idle"));
 }
 
 QTEST_GUILESS_MAIN(TestQueueList)
