@@ -6,6 +6,7 @@
 #include "model/ppdloader.h"
 #include "settingsfiles.h"
 #include "tabs/booklettab.h"
+#include "tabs/finishingtab.h"
 #include "tabs/generaltab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
@@ -97,9 +98,8 @@ VelDialog::VelDialog(QWidget *parent)
     m_printerTab = new PrinterTab(this);
     tabs << m_printerTab;
     m_generalTab = new GeneralTab(this);
-    tabs << m_generalTab << new BookletTab(this);
+    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this);
     static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Finishing"), "finishing" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Imaging"), "imaging" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Publishing"), "publishing" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Job"), "job" },

@@ -186,10 +186,16 @@ public:
     {
         tab.relayChange(static_cast<VelCheckBoxButton *>(widget), qOverload<int>(&VelCheckBoxButton::toggled));
     }
+    // A section this printer does not have is off and locked.
     void load(Tab &, QWidget *widget, vOption *option, const QString &stored) const override
     {
-        if (option)
-            static_cast<VelCheckBoxButton *>(widget)->setChecked(loadsChecked(option, stored));
+        auto *toggle = static_cast<VelCheckBoxButton *>(widget);
+        if (!option) {
+            toggle->setChecked(false);
+            toggle->setEnabled(false);
+            return;
+        }
+        toggle->setChecked(loadsChecked(option, stored));
     }
     int state(const QWidget *widget) const override
     {

@@ -75,6 +75,13 @@ QString Tab::translated(const char *source) const
     return QCoreApplication::translate(metaObject()->className(), source);
 }
 
+QLabel *Tab::addTitle(const QString &accessibleName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent ? parent : this);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
 QLabel *Tab::addLabel(const QString &keyword, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text + QLatin1Char(':'), parent ? parent : this);
@@ -115,10 +122,11 @@ VelButtonGroup *Tab::addButtonGroup(const QString &keyword, const QString &acces
     return group;
 }
 
-VelCheckBoxButton *Tab::addSectionToggle(const QString &keyword, const QString &iconPath)
+VelCheckBoxButton *Tab::addSectionToggle(const QString &keyword, const QString &accessibleName,
+                                         const QString &iconPath)
 {
     auto *toggle = new VelCheckBoxButton(this, QIcon(iconPath));
-    toggle->setAccessibleName(QStringLiteral("chkBut") + keyword);
+    toggle->setAccessibleName(accessibleName);
     optionWidgets.insert(keyword, toggle);
     checkBoxButtons << toggle;
     return toggle;
@@ -130,11 +138,16 @@ void Tab::connectWidgets()
         if (const WidgetBinding *binding = bindingFor(widget))
             binding->connect(*this, widget);
     }
+    // The governed lists follow the section first (toggled(bool) comes
+    // before toggled(int)); the toggle's own binding then stores its value
+    // and tells the window, so the pass sees the section complete. A toggle
+    // that is not bound tells the window here.
     for (VelCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), this, &Tab::CheckBoxMarkConstraints,
                 Qt::UniqueConnection);
-        connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), this, &Tab::optionChanged,
-                Qt::UniqueConnection);
+        if (optionWidgets.key(button).isEmpty())
+            connect(button, qOverload<bool>(&VelCheckBoxButton::toggled), this, &Tab::optionChanged,
+                    Qt::UniqueConnection);
     }
 }
 

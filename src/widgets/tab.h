@@ -131,6 +131,8 @@ protected:
     // prefix and keyword) and enter it in the binding hashes. `parent`
     // defaults to the tab.
     QString translated(const char *source) const;
+    // A label that is not an option's title (section titles, detail captions).
+    QLabel *addTitle(const QString &accessibleName, const QString &text, QWidget *parent = nullptr);
     QLabel *addLabel(const QString &keyword, const QString &text, QWidget *parent = nullptr);
     ComboBoxEx *addComboBox(const QString &keyword, QWidget *parent = nullptr);
     QCheckBox *addCheckBox(const QString &keyword, const QString &text, bool isTitle = true, QWidget *parent = nullptr);
@@ -141,7 +143,7 @@ protected:
     };
     VelButtonGroup *addButtonGroup(const QString &keyword, const QString &accessibleName, const QString &title,
                                    const QList<ButtonSpec> &buttons, bool isTitle = true);
-    VelCheckBoxButton *addSectionToggle(const QString &keyword, const QString &iconPath);
+    VelCheckBoxButton *addSectionToggle(const QString &keyword, const QString &accessibleName, const QString &iconPath);
 
     // Greys out one item of a combo box, or frees it again; a blocked item
     // tells why.

@@ -56,7 +56,9 @@ void VelCheckBoxButton::prepareGoverned()
     bool state = m_checkBox->isChecked();
     for (int i = 0; i < m_governed.size(); ++i) {
         auto *combo = qobject_cast<ComboBoxEx *>(m_governed.at(i));
-        if (!combo)
+        // A list this printer does not offer at all (empty, or hidden by
+        // its tab) is not part of the section.
+        if (!combo || combo->count() == 0 || combo->isHidden())
             continue;
         // The off choice stays in the model; the toggle stands for it.
         const int offIndex = combo->findChoiceItem(m_offValues.at(i));
@@ -66,7 +68,7 @@ void VelCheckBoxButton::prepareGoverned()
         if (combo->count() == 0)
             allNonEmpty = false;
     }
-    m_hasChoices = m_governed.isEmpty() || allNonEmpty;
+    m_hasChoices = allNonEmpty;
     if (!m_hasChoices) {
         setEnabled(false);
         state = false;

@@ -26,9 +26,10 @@ public:
     QList<QWidget *> governedWidgets() const { return m_governed; }
     QString offValueFor(QWidget *widget) const;
     void prepareGoverned();
-    // False when the last prepareGoverned found a governed list with
-    // nothing left to choose: the section cannot be switched on, whatever
-    // the constraint pass allows, until the next load finds choices again.
+    // False when the last prepareGoverned found a governed list that the
+    // printer offers but with nothing left to choose besides "off": the
+    // section cannot be switched on, whatever the constraint pass allows,
+    // until the next load finds choices again.
     bool hasChoices() const { return m_hasChoices; }
 
     QCheckBox *checkBox() const { return m_checkBox; }

@@ -114,7 +114,7 @@ void TestVelDialog::listsTheMakersQueues()
         QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Idle"));
     }
     names.sort();
-    QCOMPARE(names, QStringList({ "velmora-c4500", "velmora-m2000", "velmora-vp900" }));
+    QCOMPARE(names, QStringList({ "velmora-c4500", "velmora-f3000", "velmora-m2000", "velmora-vp900" }));
     QVERIFY(knownQueues().contains("foreign-office"));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Printers"));
 }

@@ -413,8 +413,9 @@ void TestPPDLoader::groups()
     const auto catalog = loadFixture("velmora-c4500.ppd");
     const QList<QStringList> groups = groupsOf(*catalog, option, choice);
     if (option == QLatin1String("cStpl")) {
-        // The cupsUIConstraints booklet rule and the program's first group coincide.
-        QCOMPARE(groups.size(), 4);
+        // The cupsUIConstraints booklet rule and the program's first group
+        // coincide; the stapled-Legal rule adds one.
+        QCOMPARE(groups.size(), 5);
         QCOMPARE(groups.first().join('|'), expected.first());
         return;
     }
