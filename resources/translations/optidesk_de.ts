@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>FinishingTab</name>
+    <message>
+        <source>Finishing</source>
+        <translation>Endverarbeitung</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Trennung</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Offset jobs</source>
+        <translation>Aufträge versetzt ablegen</translation>
+    </message>
+    <message>
+        <source>Rotate copies</source>
+        <translation>Kopien gedreht ablegen</translation>
+    </message>
+    <message>
+        <source>Tri-Fold</source>
+        <translation>Wickelfalz</translation>
+    </message>
+    <message>
+        <source>Print side</source>
+        <translation>Druckseite</translation>
+    </message>
+    <message>
+        <source>Direction of fold</source>
+        <translation>Falzrichtung</translation>
+    </message>
+    <message>
+        <source>Number of sheets</source>
+        <translation>Anzahl der Blätter</translation>
+    </message>
+    <message>
+        <source>Z-Fold</source>
+        <translation>Zickzackfalz</translation>
+    </message>
+    <message>
+        <source>Bi-Fold</source>
+        <translation>Mittenfalz</translation>
+    </message>
+    <message>
+        <source>Engineering Fold</source>
+        <translation>Planfalz</translation>
+    </message>
+    <message>
+        <source>Staple:</source>
+        <translation>Heften:</translation>
+    </message>
+    <message>
+        <source>Staple location:</source>
+        <translation>Heftposition:</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Heftart</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Lochen</translation>
+    </message>
+    <message>
+        <source>Punch Method:</source>
+        <translation>Lochung:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -104,10 +179,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Finishing</source>
-        <translation>Endverarbeitung</translation>
-    </message>
     <message>
         <source>Imaging</source>
         <translation>Bildqualität</translation>

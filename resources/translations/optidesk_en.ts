@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>FinishingTab</name>
+    <message>
+        <source>Finishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tri-Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction of fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bi-Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engineering Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staple:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staple location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch Method:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -104,10 +179,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Finishing</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Imaging</source>
         <translation type="unfinished"></translation>

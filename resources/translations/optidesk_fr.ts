@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>FinishingTab</name>
+    <message>
+        <source>Finishing</source>
+        <translation>Finition</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Séparation</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Offset jobs</source>
+        <translation>Décaler les travaux</translation>
+    </message>
+    <message>
+        <source>Rotate copies</source>
+        <translation>Pivoter les copies</translation>
+    </message>
+    <message>
+        <source>Tri-Fold</source>
+        <translation>Pli roulé</translation>
+    </message>
+    <message>
+        <source>Print side</source>
+        <translation>Face imprimée</translation>
+    </message>
+    <message>
+        <source>Direction of fold</source>
+        <translation>Sens du pli</translation>
+    </message>
+    <message>
+        <source>Number of sheets</source>
+        <translation>Nombre de feuilles</translation>
+    </message>
+    <message>
+        <source>Z-Fold</source>
+        <translation>Pli en Z</translation>
+    </message>
+    <message>
+        <source>Bi-Fold</source>
+        <translation>Pli en deux</translation>
+    </message>
+    <message>
+        <source>Engineering Fold</source>
+        <translation>Pliage de plans</translation>
+    </message>
+    <message>
+        <source>Staple:</source>
+        <translation>Agrafage :</translation>
+    </message>
+    <message>
+        <source>Staple location:</source>
+        <translation>Position des agrafes :</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Méthode d'agrafage</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>Punch Method:</source>
+        <translation>Type de perforation :</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -104,10 +179,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Finishing</source>
-        <translation>Finition</translation>
-    </message>
     <message>
         <source>Imaging</source>
         <translation>Image</translation>

@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>FinishingTab</name>
+    <message>
+        <source>Finishing</source>
+        <translation>Finitura</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Separazione</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Offset jobs</source>
+        <translation>Sfalsa i lavori</translation>
+    </message>
+    <message>
+        <source>Rotate copies</source>
+        <translation>Ruota le copie</translation>
+    </message>
+    <message>
+        <source>Tri-Fold</source>
+        <translation>Piega a tre ante</translation>
+    </message>
+    <message>
+        <source>Print side</source>
+        <translation>Lato di stampa</translation>
+    </message>
+    <message>
+        <source>Direction of fold</source>
+        <translation>Direzione della piega</translation>
+    </message>
+    <message>
+        <source>Number of sheets</source>
+        <translation>Numero di fogli</translation>
+    </message>
+    <message>
+        <source>Z-Fold</source>
+        <translation>Piega a Z</translation>
+    </message>
+    <message>
+        <source>Bi-Fold</source>
+        <translation>Piega a metà</translation>
+    </message>
+    <message>
+        <source>Engineering Fold</source>
+        <translation>Piega per disegni tecnici</translation>
+    </message>
+    <message>
+        <source>Staple:</source>
+        <translation>Pinzatura:</translation>
+    </message>
+    <message>
+        <source>Staple location:</source>
+        <translation>Posizione dei punti:</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Metodo di pinzatura</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Perforazione</translation>
+    </message>
+    <message>
+        <source>Punch Method:</source>
+        <translation>Tipo di perforazione:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sì</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -104,10 +179,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Finishing</source>
-        <translation>Finitura</translation>
-    </message>
     <message>
         <source>Imaging</source>
         <translation>Immagine</translation>

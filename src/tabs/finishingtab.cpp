@@ -157,7 +157,7 @@ void FinishingTab::createWidgets()
 
     auto detailList = [this](const char *keyword) {
         ComboBoxEx *combo = addComboBox(QLatin1String(keyword));
-        combo->setFixedWidth(200);
+        combo->setFixedWidth(180);
         return combo;
     };
     // The tri-fold section.
@@ -197,15 +197,18 @@ void FinishingTab::createWidgets()
     chkButStpl = addSectionToggle(QStringLiteral("cStpl"), QStringLiteral("chkButStpl"), QStringLiteral(":/icons/staple"));
     lblStpl = addTitle(QStringLiteral("lblStpl"), tr("Staple location:"));
     cmbBxStpl = addComboBox(QStringLiteral("Stpl"));
+    cmbBxStpl->setFixedWidth(180);
     lblScnt = addLabel(QStringLiteral("Scnt"), QString());
     lblScnt->setText(tr("Staple method"));
     cmbBxScnt = addComboBox(QStringLiteral("Scnt"));
+    cmbBxScnt->setFixedWidth(180);
     // Punch: the method's label shows the PPD's text of "Pnch".
     lblHolePunch = addTitle(QStringLiteral("lblHolePunch"), tr("Punch") + QLatin1String(": "));
     chkButPnch = addSectionToggle(QStringLiteral("cHole"), QStringLiteral("chkButPnch"), QStringLiteral(":/icons/punch"));
     lblPnch = addLabel(QStringLiteral("Pnch"), QString());
     lblPnch->setText(tr("Punch Method:"));
     cmbBxPnch = addComboBox(QStringLiteral("Pnch"));
+    cmbBxPnch->setFixedWidth(180);
 
     butGroupRot = addButtonGroup(QStringLiteral("Rotate"), QStringLiteral("butGroupRot"),
                                  localizedRotateTitle() + QLatin1String(": "),
