@@ -8,6 +8,7 @@
 #include "tabs/booklettab.h"
 #include "tabs/finishingtab.h"
 #include "tabs/generaltab.h"
+#include "tabs/imagingtab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/queuelist.h"
@@ -98,9 +99,9 @@ VelDialog::VelDialog(QWidget *parent)
     m_printerTab = new PrinterTab(this);
     tabs << m_printerTab;
     m_generalTab = new GeneralTab(this);
-    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this);
+    m_imagingTab = new ImagingTab(this);
+    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab;
     static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Imaging"), "imaging" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Publishing"), "publishing" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Job"), "job" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Watermark"), "watermark" },
@@ -116,6 +117,8 @@ VelDialog::VelDialog(QWidget *parent)
     // After the Printer tab's own connection, which loads the queue.
     connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
     connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
             &VelDialog::toggleColorMode);
     connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VelDialog::togglePublishingFronAndBackLabel);
@@ -449,10 +452,18 @@ void VelDialog::tabSelected()
 
 void VelDialog::toggleColorMode()
 {
-    // The Imaging tab's colour group follows the Basic tab's once that tab
-    // exists; until then the index is only announced.
-    if (sender() == m_generalTab->colorGroup())
-        emit colorModeChanged(m_generalTab->colorGroup()->selectedIndex());
+    // Both groups show one option: each follows the other, and the
+    // adjustments of the mode that was left are reset.
+    VelButtonGroup *basic = m_generalTab->colorGroup();
+    VelButtonGroup *imaging = m_imagingTab->colorGroup();
+    if (sender() == basic) {
+        imaging->setButton(basic->selectedIndex());
+        m_imagingTab->clearDialogSettings();
+    } else if (sender() == imaging) {
+        basic->setButton(imaging->selectedIndex());
+    } else {
+        m_imagingTab->clearDialogSettings(1);
+    }
 }
 
 void VelDialog::togglePublishingFronAndBackLabel()

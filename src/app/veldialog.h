@@ -11,6 +11,7 @@ class QPushButton;
 class Tab;
 class PrinterTab;
 class GeneralTab;
+class ImagingTab;
 class VelTabWidget;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
@@ -37,6 +38,7 @@ public:
     const QList<Tab *> &allTabs() const { return tabs; }
     PrinterTab *printerTab() const { return m_printerTab; }
     GeneralTab *generalTab() const { return m_generalTab; }
+    ImagingTab *imagingTab() const { return m_imagingTab; }
     VelTabWidget *strip() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
     QPushButton *saveAs() const { return saveAsButton; }
@@ -48,10 +50,6 @@ public:
     // queue list when they differ; returns whether they did.
     bool checkQueuesChanged();
     void applyInstalledOptions();
-
-signals:
-    // The colour mode chosen on the Basic tab, as the index of its button.
-    void colorModeChanged(int index);
 
 public slots:
     bool writeTolpoptions();
@@ -89,6 +87,7 @@ private:
     QList<Tab *> tabs;
     PrinterTab *m_printerTab = nullptr;
     GeneralTab *m_generalTab = nullptr;
+    ImagingTab *m_imagingTab = nullptr;
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;

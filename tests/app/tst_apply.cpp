@@ -3,6 +3,7 @@
 #include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "tabs/generaltab.h"
+#include "tabs/imagingtab.h"
 #include "tabs/printertab.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
@@ -165,16 +166,18 @@ void TestApply::stripFollowsTheQueue()
 
 void TestApply::colourClickIsAnnounced()
 {
-    // The Imaging tab's colour group follows this signal; it must stay wired.
+    // The two colour groups show one option: each follows the other.
     VelDialog window;
     window.show();
     window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
-    QSignalSpy spy(&window, &VelDialog::colorModeChanged);
-    auto *colour = findNamed<VelButtonGroup>(window.generalTab(), "butGroupColorModelGeneral");
-    QTest::mouseClick(colour->buttons().at(1), Qt::LeftButton);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.first().first().toInt(), 1);
+    auto *basic = findNamed<VelButtonGroup>(window.generalTab(), "butGroupColorModelGeneral");
+    auto *imaging = findNamed<VelButtonGroup>(window.imagingTab(), "butGroupColorModelImaging");
+    QTest::mouseClick(basic->buttons().at(1), Qt::LeftButton);
+    QCOMPARE(imaging->selectedIndex(), 1);
     QCOMPARE(currentCatalog->lookup("ColorModel")->currentChoice()->name(), QStringLiteral("Gray"));
+    QTest::mouseClick(imaging->buttons().at(0), Qt::LeftButton);
+    QCOMPARE(basic->selectedIndex(), 0);
+    QCOMPARE(currentCatalog->lookup("ColorModel")->currentChoice()->name(), QStringLiteral("CMYK"));
 }
 
 void TestApply::buttonChoicesAppliedInEveryLanguage_data()

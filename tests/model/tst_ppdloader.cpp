@@ -173,7 +173,8 @@ void TestPPDLoader::filtersAndModel_data()
     QTest::addColumn<bool>("raster");
     QTest::addColumn<bool>("vpsl");
     QTest::addColumn<QString>("model");
-    QTest::newRow("raster and pdf filters") << "velmora-c4500.ppd" << true << false << "Velmora C4500";
+    QTest::newRow("PostScript input") << "velmora-c4500.ppd" << false << false << "Velmora C4500";
+    QTest::newRow("raster filter") << "velmora-f3000.ppd" << true << false << "Velmora F3000";
     QTest::newRow("raster mime type only") << "velmora-m2000.ppd" << true << false << "Velmora M2000";
     QTest::newRow("second print language") << "velmora-vp900.ppd" << false << true << "Velmora VP900";
 }
@@ -396,7 +397,7 @@ void TestPPDLoader::groups_data()
     QTest::newRow("stray blanks still resolve, ordered 2, 3, 5")
         << "Duplex" << "DuplexTumble" << QStringList({ "InputSlot=MPTray|MediaType=Thick|Duplex=DuplexTumble" });
     QTest::newRow("two-option constraint ignored") << "Option19" << "False" << QStringList();
-    QTest::newRow("double blank drops the rule") << "Tsav" << "On" << QStringList();
+    QTest::newRow("double blank drops the rule") << "Tsav" << "Level3" << QStringList();
     QTest::newRow("punch choice maps to punch mode")
         << "cHole" << "True" << QStringList({ "InputSlot=MPTray|PageSize=A5|cHole=True" });
     QTest::newRow("stacker groups with the folding unit missing")

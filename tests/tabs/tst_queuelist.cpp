@@ -46,7 +46,7 @@ void TestQueueList::initTestCase()
         { "rule-prefix-maker", { { "*Manufacturer: \"Velmora\"", "*Manufacturer: \"Velmora Inc\"" } } },
         { "rule-lowercase-maker", { { "*Manufacturer: \"Velmora\"", "*Manufacturer: \"velmora\"" } } },
         { "rule-foreign-filters",
-          { { "0 velfilter_ras_H\"", "0 rastertoacme\"" }, { "0 velfilter_pdf_H\"", "0 pdftoacme\"" } } },
+          { { "postscript 0 velfilter_H\"", "postscript 0 pstoacme\"" }, { "command 0 velfilter_H\"", "command 0 commandtoacme\"" } } },
         { "rule-no-mfg", { { "MFG:Velmora;", "MFG:Acme;" } } },
     };
     for (const auto &variant : variants) {
