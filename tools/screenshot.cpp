@@ -3,6 +3,7 @@
 //
 //   optidesk-screenshot tabstrip OUT.png
 //   optidesk-screenshot window OUT.png [QUEUE [TAB]]
+//   optidesk-screenshot dialog OUT.png QUEUE NAME
 //
 // TAB is a tab's short name ("basic", "layout", "finishing" ...) or its
 // title as shown. Texts follow the locale (LANG=de_DE.UTF-8 ...), as in
@@ -12,10 +13,13 @@
 // folder), so taking a picture changes nobody's print defaults.
 #include "app/startup.h"
 #include "app/veldialog.h"
+#include "tabs/adjustmentdialog.h"
+#include "tabs/imagingtab.h"
 #include "widgets/tab.h"
 #include "tabs/printertab.h"
 #include "widgets/veltabwidget.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,7 +37,8 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
-                           "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n";
+                           "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
+                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono\n";
     return 2;
 }
 
@@ -65,6 +70,44 @@ int tabStrip(const QString &out)
         strip.setTabEnabled(i, false);
     strip.applyStripStyle();
     return save(&strip, out) ? 0 : 1;
+}
+
+bool selectQueue(VelDialog &dialog, const QString &queue)
+{
+    QTableWidget *table = dialog.printerTab()->queueTable();
+    for (int i = 0; i < table->rowCount(); ++i) {
+        if (table->item(i, 0)->text() == queue) {
+            table->setCurrentCell(i, 0);
+            return true;
+        }
+    }
+    QTextStream(stderr) << "no queue " << queue << " of the maker in CUPS\n";
+    return false;
+}
+
+// One of the main window's dialogs for QUEUE, as it opens, with its
+// adjustment switched on so that every control shows.
+int dialog(const QString &out, const QString &queue, const QString &name)
+{
+    VelDialog window;
+    if (window.refused() || !selectQueue(window, queue))
+        return 1;
+    QDialog *shown = nullptr;
+    if (name == QLatin1String("adjustment")) {
+        adjustmentDialog *colour = window.imagingTab()->colorDialog();
+        colour->updateControls();
+        colour->customBox()->setChecked(true);
+        shown = colour;
+    } else if (name == QLatin1String("mono")) {
+        monoDialog *mono = window.imagingTab()->monochromeDialog();
+        mono->updateControls();
+        mono->customBox()->setChecked(true);
+        shown = mono;
+    }
+    if (!shown)
+        return usage();
+    shown->adjustSize();
+    return save(shown, out) ? 0 : 1;
 }
 
 // The main window, with QUEUE selected and the tab named TAB shown.
@@ -115,12 +158,14 @@ int main(int argc, char **argv)
         return usage();
     if (args.at(1) == QLatin1String("tabstrip"))
         return tabStrip(args.at(2));
-    if (args.at(1) == QLatin1String("window")) {
+    if (args.at(1) == QLatin1String("window") || args.at(1) == QLatin1String("dialog")) {
         QTemporaryDir home;
         const QString user = QStringLiteral("optidesk-screenshot-%1").arg(QCoreApplication::applicationPid());
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("USER", user.toLocal8Bit());
-        const int status = window(QFileInfo(args.at(2)).absoluteFilePath(), args.value(3), args.value(4));
+        const QString out = QFileInfo(args.at(2)).absoluteFilePath();
+        const int status = args.at(1) == QLatin1String("window") ? window(out, args.value(3), args.value(4))
+                                                                  : dialog(out, args.value(3), args.value(4));
         QDir(QStringLiteral("/usr/share/velmora/") + user).removeRecursively();
         return status;
     }

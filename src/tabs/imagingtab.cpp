@@ -60,39 +60,43 @@ ImagingTab::ImagingTab(QWidget *window)
     }
     left->addWidget(lblResolution, r++, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxResolution, r++, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(line(this, QFrame::HLine), r++, 0, 1, 3);
-    auto *tonerRow = new QHBoxLayout;
-    tonerRow->addWidget(butGroupTsav, 0, Qt::AlignLeft | Qt::AlignBottom);
-    tonerRow->addWidget(cmbBxTsav, 0, Qt::AlignLeft | Qt::AlignBottom);
-    tonerRow->addStretch(1);
-    left->addLayout(tonerRow, r++, 0, 1, 3);
-    left->setColumnStretch(2, 1);
+    left->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
+    // The level list beside the toner-saving group, level with its buttons.
+    left->addWidget(butGroupTsav, r, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    left->addWidget(cmbBxTsav, r++, 1, Qt::AlignRight | Qt::AlignBottom);
+    left->setColumnStretch(1, 1);
     left->setRowStretch(r, 1);
-    row->addLayout(left);
+    row->addLayout(left, 1);
     row->addWidget(line(this, QFrame::VLine));
 
     auto *right = new QGridLayout;
     r = 0;
     right->addWidget(butGroupColorModelImaging, r++, 0, 1, 2, Qt::AlignLeft);
-    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 3);
-    right->addWidget(lblAdjustment, r, 0, Qt::AlignLeft);
-    right->addWidget(butAdjustment, r++, 1, Qt::AlignLeft);
+    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
+    right->addWidget(lblAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignBottom);
+    right->addWidget(butAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignTop);
     for (const char *keyword : { "Crep", "RCM" }) {
-        right->addWidget(optionLabels.value(QLatin1String(keyword)), r++, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-        right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+        right->addWidget(optionLabels.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignBottom);
+        right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignTop);
     }
-    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 3);
+    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
     for (const char *keyword : { "Smoothing", "GBTn", "VMoirePrevention" })
-        right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, 1, 3, Qt::AlignLeft);
-    right->setColumnStretch(2, 1);
+        right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, 1, 2, Qt::AlignLeft);
+    right->setColumnStretch(1, 1);
     right->setRowStretch(r, 1);
-    row->addLayout(right);
+    row->addLayout(right, 1);
 }
 
 bool ImagingTab::isAvailable()
 {
     if (!currentCatalog)
         return false;
+    // Toner saving and the adjustments are the tab's own widgets, not
+    // bindings; a printer offering only those still needs the tab.
+    for (const char *keyword : { "Tsav", "Cadj", "Madj" }) {
+        if (lookup(keyword))
+            return true;
+    }
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
         if (currentCatalog->lookup(it.key()))
             return true;
@@ -134,6 +138,7 @@ void ImagingTab::createWidgets()
     optionLabels.insert(QStringLiteral("Tsav"), butGroupTsav);
     cmbBxTsav = addComboBox(QStringLiteral("cTsav"));
     cmbBxTsav->setAccessibleName(QStringLiteral("cmbBxTsav"));
+    cmbBxTsav->setFixedWidth(150);
 
     butGroupColorModelImaging = addButtonGroup(
         QStringLiteral("ColorModel"), QStringLiteral("butGroupColorModelImaging"), tr("Color") + QLatin1String(": "),
@@ -169,9 +174,6 @@ void ImagingTab::createWidgets()
 
 void ImagingTab::beforeRefresh()
 {
-    const bool adjustable = lookup("Cadj") || lookup("Madj");
-    butAdjustment->setEnabled(adjustable);
-    lblAdjustment->setEnabled(adjustable);
     m_adjustment->loadStoredValues();
     m_mono->loadStoredValues();
     for (QWidget *widget : { iconTrapping, lblPrintQuality, lblResolution })
@@ -180,6 +182,10 @@ void ImagingTab::beforeRefresh()
 
 void ImagingTab::afterLoadValues()
 {
+    // After the titles: the label is Cadj's, but either adjustment counts.
+    const bool adjustable = lookup("Cadj") || lookup("Madj");
+    butAdjustment->setEnabled(adjustable);
+    lblAdjustment->setEnabled(adjustable);
     refreshTonerSave();
     if (!lookup("Resolution")) {
         cmbBxResolution->clear();

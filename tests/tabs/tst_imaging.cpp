@@ -447,7 +447,9 @@ void TestImaging::reducedModel()
     auto *colour = findNamed<VelButtonGroup>(&tab, "butGroupColorModelImaging");
     QCOMPARE(colour->selectedIndex(), 1);
     QVERIFY(!colour->isEnabled());
-    QVERIFY(!findNamed<QPushButton>(&tab, "butAdjustment")->isEnabled());
+    // Brightness and contrast are offered, but a raster filter applies
+    // its own: nothing of them is collected.
+    QVERIFY(findNamed<QPushButton>(&tab, "butAdjustment")->isEnabled());
     const QHash<QString, QString> values = tab.collectValues();
     QCOMPARE(values.value("ColorModel"), QStringLiteral("Gray"));
     QVERIFY(!values.contains("Resolution"));
