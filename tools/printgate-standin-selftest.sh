@@ -15,9 +15,12 @@ done
 
 tmp=$(mktemp -d)
 pids=()
+# Waits up to $2 seconds for process $1 to end.
+ends_within() { timeout "$2" tail --pid="$1" -f /dev/null; }
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do ends_within "$pid" 2 || kill -KILL "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$tmp"
 }
@@ -53,8 +56,8 @@ start_server() {
         >"$tmp/$name.out" 2>"$tmp/$name.log" &
     server_pid=$!
     pids+=("$server_pid")
-    local i
-    for i in $(seq 100); do
+    local _
+    for _ in $(seq 100); do
         [ -s "$tmp/$name.port" ] && break
         kill -0 "$server_pid" 2>/dev/null || break
         sleep 0.1
@@ -70,6 +73,15 @@ login_url() { echo "https://127.0.0.1:$1/ws/user_manager/MobileAccess/MobileAcce
 # A request shaped like the panel's.
 post() { curl -sS --insecure -H 'Content-Type: text/*' -H 'charsets: utf-8' -A VXP "$@"; }
 contains() { grep -qF -- "$2" "$1"; }
+starts_with() { [ "$(head -c "${#2}" "$1")" = "$2" ]; }
+refused() { ! grep -q Policies "$1" && grep -q INVALID_USER_NAME_OR_PASSWORD "$1"; }
+# all CMD1 ARGS -- CMD2 ARGS: both commands succeed.
+all() {
+    local first=()
+    while [ "$1" != -- ]; do first+=("$1"); shift; done
+    shift
+    "${first[@]}" && "$@"
+}
 
 # --- normal mode
 start_server normal
@@ -102,7 +114,7 @@ EOF
 # Wrong only in a space where the "+" belongs: "+" must not mean space here.
 post --data-binary 'userID=alice&userPWD=a%26%3Db%20c%20d%5Ce%22f%2541' "$url" -o "$tmp/bad.body"
 check "wrong password: INVALID_USER_NAME_OR_PASSWORD, no Policies" \
-    bash -c '! grep -q Policies "$1" && grep -q INVALID_USER_NAME_OR_PASSWORD "$1"' _ "$tmp/bad.body"
+    refused "$tmp/bad.body"
 
 post --data-binary 'userID=nopr&userPWD=x' "$url" -o "$tmp/mono.body"
 check "user who may not print: \"JE.MonoPrint\":\"ON\" verbatim" contains "$tmp/mono.body" '"JE.MonoPrint":"ON"'
@@ -117,7 +129,7 @@ start=$(date +%s%N)
 post --data-urlencode 'userID=alice' --data-urlencode "userPWD=$password" "$(login_url "$port")" -o "$tmp/slow.body"
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 check "slow + --plus-as-space: --data-urlencode password accepted after ${elapsed_ms} ms" \
-    bash -c 'grep -q Policies "$1" && [ "$2" -ge 1000 ]' _ "$tmp/slow.body" "$elapsed_ms"
+    all contains "$tmp/slow.body" Policies -- test "$elapsed_ms" -ge 1000
 
 # --- misbehaving modes
 start_server http-error --mode http-error
@@ -142,7 +154,7 @@ EOF
 start_server huge --mode huge
 size=$(post -o "$tmp/huge.body" -w '%{size_download}' --data-binary "$panel_body" "$(login_url "$port")")
 check "huge: 10 MB chunked body starting with the answer (got $size bytes)" \
-    bash -c '[ "$1" = 10485760 ] && head -c 40 "$2" | grep -q "^{\"Result\":\"OK\""' _ "$size" "$tmp/huge.body"
+    all test "$size" = 10485760 -- starts_with "$tmp/huge.body" '{"Result":"OK",'
 
 start_server close --mode close
 rc=0; post -o /dev/null --data-binary "$panel_body" "$(login_url "$port")" 2>/dev/null || rc=$?
@@ -158,10 +170,12 @@ check "silent: time-out (curl exit 28, got $rc)" test "$rc" = 28
 check "silent: a held connection does not block the next one" \
     test "$(wc -l <"$tmp/silent.rec")" = 2
 kill -TERM "$silent_pid"
-rc=0; timeout 5 tail --pid="$silent_pid" -f /dev/null || rc=$?
-check "SIGTERM ends the server despite an open connection" test "$rc" = 0
-wait "$silent_pid" && rc=0 || rc=$?
-check "... with exit status 0 (got $rc)" test "$rc" = 0
+if ends_within "$silent_pid" 5; then
+    wait "$silent_pid" && rc=0 || rc=$?
+    check "SIGTERM ends the server despite an open connection (exit status $rc)" test "$rc" = 0
+else
+    fail "SIGTERM ends the server despite an open connection (still running)"
+fi
 kill "$held" 2>/dev/null || true
 
 if [ "$failures" -ne 0 ]; then

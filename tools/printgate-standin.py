@@ -113,11 +113,13 @@ def load_users(path):
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "PrintgateStandin/1.0"
-    sys_version = ""
     # Buffered output: status line, headers and a small body leave in one TLS
     # record. The panel takes the data of its first read as the whole answer,
     # so splitting a normal answer across records would cut it.
     wbufsize = 1 << 16
+
+    def version_string(self):
+        return self.server_version
 
     def handle(self):
         # The handshake runs here, in the connection's own thread, so a client
@@ -295,8 +297,9 @@ class Server(ThreadingHTTPServer):
 
 # ---------------------------------------------------------------- commands
 
-class Stop(Exception):
-    pass
+class Stop(BaseException):
+    """Raised by the signal handler; not an Exception, so no handler's
+    error catching can swallow it."""
 
 
 def on_signal(signum, frame):

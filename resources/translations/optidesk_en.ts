@@ -263,10 +263,6 @@
 <context>
     <name>PlaceholderTab</name>
     <message>
-        <source>Publishing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Job</source>
         <translation type="unfinished"></translation>
     </message>
@@ -303,6 +299,101 @@
     </message>
     <message>
         <source>Root access is required to make changes to installable options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishingTab</name>
+    <message>
+        <source>Publishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front and back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print onto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper source for front cover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper source for back cover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page insert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print onto front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print onto back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert before pages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper source for page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency interleaving:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print onto backing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper source for backing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type a page range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your specified pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only insert up to 50 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 3 and 511</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 2 and 511</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

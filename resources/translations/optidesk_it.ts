@@ -263,10 +263,6 @@
 <context>
     <name>PlaceholderTab</name>
     <message>
-        <source>Publishing</source>
-        <translation>Pubblicazione</translation>
-    </message>
-    <message>
         <source>Job</source>
         <translation>Lavoro</translation>
     </message>
@@ -304,6 +300,101 @@
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Per modificare le opzioni installabili è richiesto l&apos;accesso root</translation>
+    </message>
+</context>
+<context>
+    <name>PublishingTab</name>
+    <message>
+        <source>Publishing</source>
+        <translation>Pubblicazione</translation>
+    </message>
+    <message>
+        <source>Cover mode:</source>
+        <translation>Copertine:</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Anteriore</translation>
+    </message>
+    <message>
+        <source>Front and back</source>
+        <translation>Anteriore e posteriore</translation>
+    </message>
+    <message>
+        <source>Print onto:</source>
+        <translation>Stampa su:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Esterno</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Posteriore</translation>
+    </message>
+    <message>
+        <source>Paper source for front cover:</source>
+        <translation>Origine carta per la copertina anteriore:</translation>
+    </message>
+    <message>
+        <source>Paper source for back cover:</source>
+        <translation>Origine carta per la copertina posteriore:</translation>
+    </message>
+    <message>
+        <source>Page insert:</source>
+        <translation>Inserimento pagine:</translation>
+    </message>
+    <message>
+        <source>Print onto front</source>
+        <translation>Stampa sul fronte</translation>
+    </message>
+    <message>
+        <source>Print onto back</source>
+        <translation>Stampa sul retro</translation>
+    </message>
+    <message>
+        <source>Insert before pages:</source>
+        <translation>Inserisci prima delle pagine:</translation>
+    </message>
+    <message>
+        <source>Paper source for page:</source>
+        <translation>Origine carta per le pagine:</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving:</source>
+        <translation>Interfogli per lucidi:</translation>
+    </message>
+    <message>
+        <source>Print onto backing</source>
+        <translation>Stampa sugli interfogli</translation>
+    </message>
+    <message>
+        <source>Paper source for backing:</source>
+        <translation>Origine carta per gli interfogli:</translation>
+    </message>
+    <message>
+        <source>Please type a page range.</source>
+        <translation>Inserire un intervallo di pagine.</translation>
+    </message>
+    <message>
+        <source>Please enter your specified pages.</source>
+        <translation>Inserire le pagine nella forma 3, 5-7.</translation>
+    </message>
+    <message>
+        <source>You can only insert up to 50 pages.</source>
+        <translation>È possibile inserire al massimo 50 pagine.</translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 3 and 511</source>
+        <translation>Sono ammessi solo numeri di pagina da 3 a 511</translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 2 and 511</source>
+        <translation>Sono ammessi solo numeri di pagina da 2 a 511</translation>
     </message>
 </context>
 <context>

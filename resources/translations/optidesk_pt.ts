@@ -263,10 +263,6 @@
 <context>
     <name>PlaceholderTab</name>
     <message>
-        <source>Publishing</source>
-        <translation>Publicação</translation>
-    </message>
-    <message>
         <source>Job</source>
         <translation>Trabalho</translation>
     </message>
@@ -304,6 +300,101 @@
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>É necessário acesso root para alterar as opções instaláveis</translation>
+    </message>
+</context>
+<context>
+    <name>PublishingTab</name>
+    <message>
+        <source>Publishing</source>
+        <translation>Publicação</translation>
+    </message>
+    <message>
+        <source>Cover mode:</source>
+        <translation>Capas:</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Front and back</source>
+        <translation>Frente e verso</translation>
+    </message>
+    <message>
+        <source>Print onto:</source>
+        <translation>Imprimir em:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Paper source for front cover:</source>
+        <translation>Origem do papel da capa:</translation>
+    </message>
+    <message>
+        <source>Paper source for back cover:</source>
+        <translation>Origem do papel da contracapa:</translation>
+    </message>
+    <message>
+        <source>Page insert:</source>
+        <translation>Inserção de páginas:</translation>
+    </message>
+    <message>
+        <source>Print onto front</source>
+        <translation>Imprimir na frente</translation>
+    </message>
+    <message>
+        <source>Print onto back</source>
+        <translation>Imprimir no verso</translation>
+    </message>
+    <message>
+        <source>Insert before pages:</source>
+        <translation>Inserir antes das páginas:</translation>
+    </message>
+    <message>
+        <source>Paper source for page:</source>
+        <translation>Origem do papel das páginas:</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving:</source>
+        <translation>Folhas intercaladas para transparências:</translation>
+    </message>
+    <message>
+        <source>Print onto backing</source>
+        <translation>Imprimir nas folhas intercaladas</translation>
+    </message>
+    <message>
+        <source>Paper source for backing:</source>
+        <translation>Origem do papel das folhas intercaladas:</translation>
+    </message>
+    <message>
+        <source>Please type a page range.</source>
+        <translation>Introduza um intervalo de páginas.</translation>
+    </message>
+    <message>
+        <source>Please enter your specified pages.</source>
+        <translation>Introduza as páginas no formato 3, 5-7.</translation>
+    </message>
+    <message>
+        <source>You can only insert up to 50 pages.</source>
+        <translation>Só pode inserir até 50 páginas.</translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 3 and 511</source>
+        <translation>Só são possíveis números de página entre 3 e 511</translation>
+    </message>
+    <message>
+        <source>You can only enter page numbers between 2 and 511</source>
+        <translation>Só são possíveis números de página entre 2 e 511</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "tabs/imagingtab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
+#include "tabs/publishingtab.h"
 #include "tabs/queuelist.h"
 #include "widgets/comboboxex.h"
 #include "widgets/tab.h"
@@ -100,9 +101,9 @@ VelDialog::VelDialog(QWidget *parent)
     tabs << m_printerTab;
     m_generalTab = new GeneralTab(this);
     m_imagingTab = new ImagingTab(this);
-    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab;
+    m_publishingTab = new PublishingTab(this);
+    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab;
     static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Publishing"), "publishing" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Job"), "job" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Watermark"), "watermark" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt" },
@@ -468,4 +469,5 @@ void VelDialog::toggleColorMode()
 
 void VelDialog::togglePublishingFronAndBackLabel()
 {
+    m_publishingTab->applyInserterRule();
 }

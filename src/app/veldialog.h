@@ -12,6 +12,7 @@ class Tab;
 class PrinterTab;
 class GeneralTab;
 class ImagingTab;
+class PublishingTab;
 class VelTabWidget;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
@@ -39,6 +40,7 @@ public:
     PrinterTab *printerTab() const { return m_printerTab; }
     GeneralTab *generalTab() const { return m_generalTab; }
     ImagingTab *imagingTab() const { return m_imagingTab; }
+    PublishingTab *publishingTab() const { return m_publishingTab; }
     VelTabWidget *strip() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
     QPushButton *saveAs() const { return saveAsButton; }
@@ -88,6 +90,7 @@ private:
     PrinterTab *m_printerTab = nullptr;
     GeneralTab *m_generalTab = nullptr;
     ImagingTab *m_imagingTab = nullptr;
+    PublishingTab *m_publishingTab = nullptr;
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;

@@ -44,6 +44,15 @@ void VelCheckBoxButton::addGoverned(QWidget *widget, const QString &offValue)
     m_offValues.append(offValue);
 }
 
+void VelCheckBoxButton::removeGoverned(QWidget *widget)
+{
+    const int index = m_governed.indexOf(widget);
+    if (index < 0)
+        return;
+    m_governed.removeAt(index);
+    m_offValues.removeAt(index);
+}
+
 QString VelCheckBoxButton::offValueFor(QWidget *widget) const
 {
     const int index = m_governed.indexOf(widget);

@@ -23,6 +23,8 @@ public:
     bool isChecked() const;
     void setChecked(bool checked);
     void addGoverned(QWidget *widget, const QString &offValue);
+    // Stops governing a widget (for a part of the section this printer lacks).
+    void removeGoverned(QWidget *widget);
     QList<QWidget *> governedWidgets() const { return m_governed; }
     QString offValueFor(QWidget *widget) const;
     void prepareGoverned();

@@ -1,0 +1,375 @@
+#include "app/settingsfiles.h"
+#include "app/startup.h"
+#include "app/veldialog.h"
+#include "model/optionmodel.h"
+#include "tabs/generaltab.h"
+#include "tabs/printertab.h"
+#include "tabs/publishingtab.h"
+#include "testsupport.h"
+#include "widgets/comboboxex.h"
+#include "widgets/errormark.h"
+#include "widgets/velcheckboxbutton.h"
+#include "widgets/veltabwidget.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PageListCheck::Message)
+
+namespace {
+
+QStringList userOptions(const QString &queue)
+{
+    QByteArray output;
+    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
+    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
+}
+
+template<typename T>
+T *widget(QWidget &parent, const char *name)
+{
+    T *found = findNamed<T>(&parent, name);
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+void click(VelCheckBoxButton *toggle)
+{
+    QTest::mouseClick(toggle->iconButton(), Qt::LeftButton);
+}
+
+void choose(ComboBoxEx *combo, const char *choice)
+{
+    const int index = combo->findData(QLatin1String(choice));
+    if (index < 0)
+        qFatal("no item %s", choice);
+    combo->setCurrentIndex(index);
+}
+
+bool marked(QLabel *label)
+{
+    return label->text().contains(errorMarkText());
+}
+
+QString successBox()
+{
+    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
+        + QCoreApplication::translate("VelDialog", "Settings applied.");
+}
+
+} // namespace
+
+class TestPublishing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pageLists_data();
+    void pageLists();
+    void pageListsStayCheap_data();
+    void pageListsStayCheap();
+    void pageListMessagesInTheWindow();
+    void coversAndInsertsAppliedAndRestored_data();
+    void coversAndInsertsAppliedAndRestored();
+    void interleavingConflictsWithCoversAndInserts();
+    void frontOnlyLocksTheBack();
+    void inserterTrayGreysThePrintSide();
+    void queueWithoutBackCover();
+
+private:
+    VelDialog *openWindow(const QString &queue);
+    std::unique_ptr<ScopedTestUser> m_user;
+    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<VelDialog> m_window;
+    QTemporaryDir m_dir;
+};
+
+// Also run under German (tests/tabs/CMakeLists.txt).
+void TestPublishing::initTestCase()
+{
+    m_translator = installSystemCatalogue();
+}
+
+void TestPublishing::init()
+{
+    m_user = std::make_unique<ScopedTestUser>();
+    installCurrentCatalog(nullptr);
+    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+}
+
+void TestPublishing::cleanup()
+{
+    m_window.reset();
+    installCurrentCatalog(nullptr);
+    m_user.reset();
+}
+
+VelDialog *TestPublishing::openWindow(const QString &queue)
+{
+    m_window = std::make_unique<VelDialog>();
+    m_window->show();
+    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
+    if (!currentCatalog)
+        qFatal("queue %s not loaded", qPrintable(queue));
+    return m_window.get();
+}
+
+void TestPublishing::pageLists_data()
+{
+    using Message = PageListCheck::Message;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("frontBothSides");
+    QTest::addColumn<PageListCheck::Message>("message");
+    QTest::addColumn<QString>("normalized");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("list and range") << "3, 5-7,10" << false << Message::None << "3,5,6,7,10" << true;
+    QTest::newRow("range backwards") << "7-5" << false << Message::None << "5,6,7" << true;
+    QTest::newRow("duplicates") << "5,5,5" << false << Message::None << "5" << true;
+    QTest::newRow("empty") << "" << false << Message::TypeRange << "" << false;
+    QTest::newRow("page 1") << "1" << false << Message::From2 << "" << false;
+    QTest::newRow("page 2, cover printed both sides") << "2" << true << Message::From3 << "" << false;
+    QTest::newRow("page 3, cover printed both sides") << "3" << true << Message::None << "3" << true;
+    QTest::newRow("page 512") << "512" << false << Message::From2 << "" << false;
+    QTest::newRow("page 511") << "511" << false << Message::None << "511" << true;
+    QTest::newRow("2-60: too many") << "2-60" << false << Message::TooMany << "" << false;
+    QTest::newRow("2-51: fifty pages") << "2-51" << false << Message::None << "" << true;
+    QTest::newRow("trailing comma") << "3,5," << false << Message::Keep << "" << false;
+    QTest::newRow("two numbers") << "3 5" << false << Message::SpecifyPages << "" << false;
+    QTest::newRow("empty token") << "3,,5" << false << Message::SpecifyPages << "" << false;
+    QTest::newRow("unfinished range") << "3,12-" << false << Message::None << "3" << true;
+    QTest::newRow("unfinished range, blanks") << "3, 5-" << false << Message::None << "3" << true;
+    QTest::newRow("only unfinished range") << "5-" << false << Message::None << "" << false;
+    QTest::newRow("unfinished range from 1") << "3,1-" << false << Message::SpecifyPages << "" << false;
+    QTest::newRow("letters") << "3a" << false << Message::SpecifyPages << "" << false;
+    QTest::newRow("double hyphen") << "3--5" << false << Message::SpecifyPages << "" << false;
+}
+
+void TestPublishing::pageLists()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, frontBothSides);
+    QFETCH(PageListCheck::Message, message);
+    QFETCH(QString, normalized);
+    QFETCH(bool, valid);
+    const PageListCheck check = checkPageList(typed, frontBothSides);
+    QCOMPARE(int(check.message), int(message));
+    QCOMPARE(check.valid, valid);
+    if (!normalized.isEmpty() || !valid)
+        QCOMPARE(check.normalized, normalized);
+    if (typed == QLatin1String("2-51"))
+        QCOMPARE(check.normalized.split(',').size(), 50);
+}
+
+void TestPublishing::pageListsStayCheap_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("message");
+    QTest::newRow("huge range") << "2-999999999" << int(PageListCheck::Message::TooMany);
+    QTest::newRow("huge number") << "99999999999999999999" << int(PageListCheck::Message::From2);
+    QTest::newRow("10 000 characters of pages")
+        << QString("3,").repeated(5000).chopped(1) << int(PageListCheck::Message::None);
+    QTest::newRow("many ranges") << QString("3-9,").repeated(2500) + "10" << int(PageListCheck::Message::None);
+    QTest::newRow("many distinct pages") << [] {
+        QStringList pages;
+        for (int i = 2; i < 400; ++i)
+            pages << QString::number(i);
+        return pages.join(',');
+    }() << int(PageListCheck::Message::TooMany);
+}
+
+// Whatever is pasted, the check reads the text once and builds at most 51
+// pages: no large allocation, no visible delay.
+void TestPublishing::pageListsStayCheap()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, message);
+    QElapsedTimer clock;
+    clock.start();
+    const PageListCheck check = checkPageList(typed, false);
+    QVERIFY2(clock.elapsed() < 2000, "the page list took seconds");
+    QCOMPARE(int(check.message), message);
+    QVERIFY(check.normalized.size() < 2048);
+}
+
+// Typed into the real field: the message sits on the section title, the
+// tab reports a conflict until the list is good.
+void TestPublishing::pageListMessagesInTheWindow()
+{
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    auto *tab = window->publishingTab();
+    click(widget<VelCheckBoxButton>(*tab, "chkButPins"));
+    auto *pages = widget<QLineEdit>(*tab, "lnEditPinsPage");
+    auto *title = widget<QLabel>(*tab, "lblPins");
+    QVERIFY(marked(title));
+    QCOMPARE(title->toolTip(), QCoreApplication::translate("PublishingTab", "Please type a page range."));
+    QVERIFY(!window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QTest::keyClicks(pages, QStringLiteral("1"));
+    QCOMPARE(title->toolTip(), QCoreApplication::translate("PublishingTab", "You can only enter page numbers between 2 and 511"));
+    QTest::keyClicks(pages, QStringLiteral("0, 12-"));
+    QVERIFY(!marked(title));
+    QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QTest::keyClicks(pages, QStringLiteral("x"));
+    QCOMPARE(pages->text(), QStringLiteral("10, 12-"));
+    QTest::keyClicks(pages, QStringLiteral(","));
+    QVERIFY(!window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TestPublishing::coversAndInsertsAppliedAndRestored_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("PPD with its own translations") << "velmora-c4500";
+    QTest::newRow("PPD texts in English only") << "velmora-c4500-en";
+}
+
+// Cover front and back, front printed outside, back from a cassette; pages
+// inserted and printed onto front. lpoptions gets the sources, the values
+// file the panel's keys, and a new window shows it all again.
+void TestPublishing::coversAndInsertsAppliedAndRestored()
+{
+    QFETCH(QString, queue);
+    if (queue.endsWith(QLatin1String("-en")))
+        addQueue(queue, englishOnlyPpd(m_dir.path(), QStringLiteral("velmora-c4500.ppd")));
+    {
+        VelDialog *window = openWindow(queue);
+        auto *tab = window->publishingTab();
+        click(widget<VelCheckBoxButton>(*tab, "chkButCvr"));
+        QTest::mouseClick(widget<QRadioButton>(*tab, "rdButCvrFrontBack"), Qt::LeftButton);
+        QTest::mouseClick(widget<QCheckBox>(*tab, "chkBxCvrFrontOut"), Qt::LeftButton);
+        choose(widget<ComboBoxEx>(*tab, "cmbBxCvrM"), "Tray1");
+        choose(widget<ComboBoxEx>(*tab, "cmbBxBackCvrM"), "Tray2");
+        click(widget<VelCheckBoxButton>(*tab, "chkButPins"));
+        QTest::mouseClick(widget<QCheckBox>(*tab, "chkBxPinsPrintOntoFront"), Qt::LeftButton);
+        QTest::keyClicks(widget<QLineEdit>(*tab, "lnEditPinsPage"), QStringLiteral("3, 5-7,10"));
+        choose(widget<ComboBoxEx>(*tab, "cmbBxPMed"), "MPTray");
+        QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        const QStringList boxes = answerMessageBoxes(
+            [&] { QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+        QCOMPARE(boxes, QStringList({ successBox() }));
+        m_window.reset();
+    }
+    const QStringList options = userOptions(queue);
+    for (const char *expected : { "CvrM=Tray1", "BackCvrM=Tray2", "Pmed=MPTray", "Tmed=None" })
+        QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(expected + (" in " + options.join(' '))));
+    QVERIFY(!options.join(' ').contains(QLatin1String("Vx")));
+    const QByteArray values = readFileBytes(queueValuesFile(queue));
+    for (const char *line : { "VxCoverModeEnabled=True\n", "VxCoverModeValue=1\n", "VxCovermodeRadioButtonState=2\n",
+                              "VxPageInsertEnabled=True\n", "Pins=On\n", "VxPageinsertValue=1\n",
+                              "VxPageinsertNums=3,5,6,7,10\n", "VxIntLvEnabled=False\n", "VxIntLvValue=0\n" })
+        QVERIFY2(values.contains(line), qPrintable(line + ("in " + values)));
+
+    VelDialog *window = openWindow(queue);
+    auto *tab = window->publishingTab();
+    QVERIFY(widget<VelCheckBoxButton>(*tab, "chkButCvr")->isChecked());
+    QVERIFY(widget<QRadioButton>(*tab, "rdButCvrFrontBack")->isChecked());
+    QVERIFY(widget<QCheckBox>(*tab, "chkBxCvrFrontOut")->isChecked());
+    QVERIFY(!widget<QCheckBox>(*tab, "chkBxCvrFrontIn")->isChecked());
+    QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxCvrM")->currentData().toString(), QStringLiteral("Tray1"));
+    QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxBackCvrM")->currentData().toString(), QStringLiteral("Tray2"));
+    QVERIFY(widget<ComboBoxEx>(*tab, "cmbBxBackCvrM")->isEnabled());
+    QVERIFY(widget<VelCheckBoxButton>(*tab, "chkButPins")->isChecked());
+    QCOMPARE(widget<QLineEdit>(*tab, "lnEditPinsPage")->text(), QStringLiteral("3,5,6,7,10"));
+    QVERIFY(widget<QCheckBox>(*tab, "chkBxPinsPrintOntoFront")->isChecked());
+    QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxPMed")->currentData().toString(), QStringLiteral("MPTray"));
+    QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    m_window.reset();
+    if (queue.endsWith(QLatin1String("-en")))
+        removeQueue(queue);
+}
+
+void TestPublishing::interleavingConflictsWithCoversAndInserts()
+{
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    auto *tab = window->publishingTab();
+    // Interleaving is for transparencies only.
+    auto *interleave = widget<VelCheckBoxButton>(*tab, "chkButTint");
+    QVERIFY(!interleave->isEnabled());
+    choose(widget<ComboBoxEx>(*window->generalTab(), "cmbBxMediaType"), "Transparency");
+    QVERIFY(interleave->isEnabled());
+    click(interleave);
+    // Covers and interleaving exclude each other by the rules: the cover
+    // toggle locks, saying why.
+    auto *cover = widget<VelCheckBoxButton>(*tab, "chkButCvr");
+    QVERIFY(!cover->isEnabled());
+    QVERIFY(!cover->toolTip().isEmpty());
+
+    // Both on anyway (values the rules never saw): the tab's own check
+    // marks both titles and reports the conflict ...
+    {
+        const QSignalBlocker blocker(cover);
+        cover->setChecked(true);
+    }
+    tab->setConflictFlag(false);
+    tab->beforeMarkConstraints();
+    tab->clearConflictIndicators();
+    tab->markCustomConstraints();
+    QVERIFY(marked(widget<QLabel>(*tab, "lblTint")));
+    QVERIFY(marked(widget<QLabel>(*tab, "lblCvrMode")));
+    QVERIFY(tab->hasConflicts());
+    // ... and the window's pass moves the cover off, as the rules say.
+    window->setConstraints();
+    QVERIFY(!cover->isChecked());
+    QVERIFY(!marked(widget<QLabel>(*tab, "lblTint")));
+    QVERIFY(!marked(widget<QLabel>(*tab, "lblCvrMode")));
+    QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TestPublishing::frontOnlyLocksTheBack()
+{
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    auto *tab = window->publishingTab();
+    click(widget<VelCheckBoxButton>(*tab, "chkButCvr"));
+    QTest::mouseClick(widget<QRadioButton>(*tab, "rdButCvrFrontBack"), Qt::LeftButton);
+    auto *back = widget<ComboBoxEx>(*tab, "cmbBxBackCvrM");
+    choose(back, "Tray2");
+    QTest::mouseClick(widget<QRadioButton>(*tab, "rdButCvrFront"), Qt::LeftButton);
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!widget<QLabel>(*tab, "lblCvrBack")->isEnabled());
+    QCOMPARE(back->currentIndex(), 0);
+    QCOMPARE(currentCatalog->lookup("cCovTRad")->currentChoice()->name(), QStringLiteral("True"));
+    QCOMPARE(currentCatalog->lookup("cCovBRad")->currentChoice()->name(), QStringLiteral("False"));
+}
+
+// Decided by the choice, so it holds in every language.
+void TestPublishing::inserterTrayGreysThePrintSide()
+{
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    auto *tab = window->publishingTab();
+    click(widget<VelCheckBoxButton>(*tab, "chkButCvr"));
+    auto *front = widget<QLabel>(*tab, "lblCvrFront");
+    auto *source = widget<ComboBoxEx>(*tab, "cmbBxCvrM");
+    QVERIFY(front->isEnabled());
+    choose(source, "Inserter1");
+    QVERIFY(!front->isEnabled());
+    QVERIFY(!widget<QCheckBox>(*tab, "chkBxCvrFrontOut")->isEnabled());
+    choose(source, "Tray2");
+    QVERIFY(front->isEnabled());
+}
+
+void TestPublishing::queueWithoutBackCover()
+{
+    VelDialog *window = openWindow(QStringLiteral("velmora-vp900"));
+    auto *tab = window->publishingTab();
+    auto *back = widget<ComboBoxEx>(*tab, "cmbBxBackCvrM");
+    QVERIFY(back->isHidden());
+    QVERIFY(widget<QLabel>(*tab, "lblBackCvrM")->isHidden());
+    click(widget<VelCheckBoxButton>(*tab, "chkButCvr"));
+    QVERIFY(widget<ComboBoxEx>(*tab, "cmbBxCvrM")->isEnabled());
+    QVERIFY(!back->isEnabled());
+}
+
+QTEST_MAIN(TestPublishing)
+#include "tst_publishing.moc"
