@@ -9,6 +9,7 @@
 #include "tabs/finishingtab.h"
 #include "tabs/generaltab.h"
 #include "tabs/imagingtab.h"
+#include "tabs/jobtab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/publishingtab.h"
@@ -102,9 +103,9 @@ VelDialog::VelDialog(QWidget *parent)
     m_generalTab = new GeneralTab(this);
     m_imagingTab = new ImagingTab(this);
     m_publishingTab = new PublishingTab(this);
-    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab;
+    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab
+         << new JobTab(this);
     static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Job"), "job" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Watermark"), "watermark" },
         { QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt" },
     };

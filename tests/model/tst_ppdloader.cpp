@@ -124,8 +124,8 @@ void TestPPDLoader::pseudoOptionPresence_data()
                + cover + printgate
         << QStringList({ "ePrivatePrint" });
     QTest::newRow("monochrome: private print neither True nor False")
-        << "velmora-m2000.ppd" << QStringList({ "cStpl", "ePrivatePrint" }) + printgate
-        << QStringList({ "cBiFld", "cHole", "cPrivatePrint", "cJobStore", "cSuper", "cUserLogin" }) + cover;
+        << "velmora-m2000.ppd" << QStringList({ "cStpl", "ePrivatePrint", "cJobStore" }) + printgate
+        << QStringList({ "cBiFld", "cHole", "cPrivatePrint", "cCustomBox", "cSuper", "cUserLogin" }) + cover;
     QTest::newRow("fold without Option24, private print False")
         << "velmora-vp900.ppd" << QStringList({ "cBiFld", "cTriFld" }) + cover + printgate
         << QStringList({ "cTriFldZ", "cEngrFld", "cPrivatePrint", "ePrivatePrint" });

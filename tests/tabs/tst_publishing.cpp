@@ -264,7 +264,11 @@ void TestPublishing::coversAndInsertsAppliedAndRestored()
     const QStringList options = userOptions(queue);
     for (const char *expected : { "CvrM=Tray1", "BackCvrM=Tray2", "Pmed=MPTray", "Tmed=None" })
         QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(expected + (" in " + options.join(' '))));
-    QVERIFY(!options.join(' ').contains(QLatin1String("Vx")));
+    // The tab's own "Vx" keys go to the values file only ("VxManagment" is
+    // a PPD option of the Job tab).
+    for (const QString &option : options)
+        QVERIFY2(!option.startsWith(QLatin1String("Vx")) || option.startsWith(QLatin1String("VxManagment=")),
+                 qPrintable(option));
     const QByteArray values = readFileBytes(queueValuesFile(queue));
     for (const char *line : { "VxCoverModeEnabled=True\n", "VxCoverModeValue=1\n", "VxCovermodeRadioButtonState=2\n",
                               "VxPageInsertEnabled=True\n", "Pins=On\n", "VxPageinsertValue=1\n",
