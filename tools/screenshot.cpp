@@ -5,6 +5,9 @@
 //   optidesk-screenshot window OUT.png [QUEUE [TAB]]
 //   optidesk-screenshot dialog OUT.png QUEUE NAME
 //
+// NAME is "adjustment" or "mono" (the colour dialogs of the Imaging tab) or
+// "accounts" (the Job tab's account ID list, filled with three examples).
+//
 // TAB is a tab's short name ("basic", "layout", "finishing" ...) or its
 // title as shown. Texts follow the locale (LANG=de_DE.UTF-8 ...), as in
 // the panel.
@@ -13,13 +16,16 @@
 // folder), so taking a picture changes nobody's print defaults.
 #include "app/startup.h"
 #include "app/veldialog.h"
+#include "app/settingsfiles.h"
 #include "tabs/adjustmentdialog.h"
+#include "tabs/jobtab.h"
 #include "tabs/imagingtab.h"
 #include "widgets/tab.h"
 #include "tabs/printertab.h"
 #include "widgets/veltabwidget.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -38,7 +44,7 @@ int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
                            "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
-                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono\n";
+                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts\n";
     return 2;
 }
 
@@ -89,6 +95,21 @@ bool selectQueue(VelDialog &dialog, const QString &queue)
 // adjustment switched on so that every control shows.
 int dialog(const QString &out, const QString &queue, const QString &name)
 {
+    if (name == QLatin1String("accounts")) {
+        // The list as a user who keeps three IDs and prints with one sees it
+        // (the descriptions are the user's own words, not panel texts).
+        ValueHash values;
+        values.insert(QStringLiteral("CustomAccountID"), QStringLiteral("1024"));
+        values.insert(QStringLiteral("CustomAccountIDStore"), QStringLiteral("1024=Marketing"));
+        values.insert(QStringLiteral("CustomAccountIDStore"), QStringLiteral("77=Design studio"));
+        values.insert(QStringLiteral("CustomAccountIDStore"), QStringLiteral("300=Front desk"));
+        QString problem;
+        setSettingsDir(settingsDirFromEnvironment());
+        if (!ensureSettingsDir() || !writeValuesFile(queueValuesFile(queue), values, &problem)) {
+            QTextStream(stderr) << "cannot write the values file: " << problem << '\n';
+            return 1;
+        }
+    }
     VelDialog window;
     if (window.refused() || !selectQueue(window, queue))
         return 1;
@@ -103,6 +124,17 @@ int dialog(const QString &out, const QString &queue, const QString &name)
         mono->updateControls();
         mono->customBox()->setChecked(true);
         shown = mono;
+    } else if (name == QLatin1String("accounts")) {
+        JobTab *job = window.findChild<JobTab *>();
+        for (QPushButton *button : job->findChildren<QPushButton *>()) {
+            if (button->accessibleName() == QLatin1String("butAccountID"))
+                button->click();
+        }
+        shown = job->accountListDialog();
+        if (!shown->isVisible()) {
+            QTextStream(stderr) << "the account ID list is not offered for " << queue << '\n';
+            return 1;
+        }
     }
     if (!shown)
         return usage();

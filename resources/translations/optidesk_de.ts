@@ -250,6 +250,173 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Auftragseinstellungen</translation>
+    </message>
+    <message>
+        <source>Access code:</source>
+        <translation>Zugangscode:</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Boxnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Auftragsabrechnung</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Die Konto-ID muss aus 1 bis 8 Ziffern bestehen</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Konto-ID auswählen</translation>
+    </message>
+    <message>
+        <source>Account ID List</source>
+        <translation>Konto-ID-Liste</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Job name:</source>
+        <translation>Auftragsname:</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Auftragsname überschreiben:</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>E-Mail-Benachrichtigung zum Auftrag</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Konto-ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>Konto-ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Von der Anwendung vorgegeben</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Auftragsname + Datum und Uhrzeit verwenden</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Vorhandene Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Bestimmte Konto-ID verwenden</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Vertraulicher Druck</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Eigene Box</translation>
+    </message>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>Der Zugangscode muss aus 4 Ziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Geben Sie eine Boxnummer zwischen 1 und 1000 ein.</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>Sie müssen der Liste eine Konto-ID hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (&quot;) character.</source>
+        <translation>Der Wert darf kein doppeltes Anführungszeichen (&quot;) enthalten.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>Der Benutzername muss mindestens ein Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 128 character limit.</source>
+        <translation>Das Feld für den eigenen Auftragsnamen braucht einen Namen mit höchstens 128 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.</source>
+        <translation>Geben Sie die E-Mail-Adresse in einem gültigen Format ein.</translation>
+    </message>
+    <message>
+        <source>For example: </source>
+        <translation>Zum Beispiel: </translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Neue Konto-ID</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Konto-ID bearbeiten</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Fehler bei der Konto-ID</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>PGTTab</name>
     <message>
         <source>Off</source>
@@ -262,10 +429,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Job</source>
-        <translation>Auftrag</translation>
-    </message>
     <message>
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>

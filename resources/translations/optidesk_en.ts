@@ -250,6 +250,173 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (&quot;) character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 128 character limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PGTTab</name>
     <message>
         <source>Off</source>
@@ -262,10 +429,6 @@
 </context>
 <context>
     <name>PlaceholderTab</name>
-    <message>
-        <source>Job</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Watermark</source>
         <translation type="unfinished"></translation>

@@ -150,13 +150,13 @@ JobTab::JobTab(QWidget *window)
     right->addWidget(iconJobName, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(cmbBxJobName, 1, 1, Qt::AlignLeft);
     right->addWidget(lnEditJobName, 2, 1, Qt::AlignLeft);
-    right->addWidget(lblOverwrite, 3, 1, Qt::AlignLeft | Qt::AlignBottom);
-    right->addWidget(cmbBxOverwrite, 4, 1, Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(lblOverwrite, 3, 1, Qt::AlignBottom);
+    right->addWidget(cmbBxOverwrite, 4, 1, Qt::AlignTop);
     right->addWidget(lblJobNameError, 5, 1);
     right->addWidget(line(this, QFrame::HLine), 6, 0, 1, 2);
-    right->addWidget(lblJobEmail, 7, 0, 1, 2, Qt::AlignLeft);
+    right->addWidget(lblJobEmail, 7, 0, 1, 2);
     right->addWidget(chkButJobEmail, 8, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    right->addWidget(lnEditJobEmail, 8, 1, Qt::AlignLeft);
+    right->addWidget(lnEditJobEmail, 8, 1);
     right->addWidget(lblJobEmailError, 10, 1);
     right->setColumnStretch(1, 1);
     right->setRowStretch(11, 1);
@@ -257,19 +257,24 @@ void JobTab::createWidgets()
     lnEditJobName = edit(this, "lnEditJobName", 128, QStringLiteral("[^\" ][^\"]{0,255}"));
     lblOverwrite = addTitle(QStringLiteral("lblOverwrite"), QString());
     lblOverwrite->setTextFormat(Qt::RichText);
+    lblOverwrite->setWordWrap(true);
     cmbBxOverwrite = new ComboBoxEx(this);
     cmbBxOverwrite->setAccessibleName(QStringLiteral("cmbBxOverwrite"));
-    cmbBxOverwrite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Half the tab is narrower than the longer items in some languages: the
+    // field fills its column and the open list shows the whole text.
+    cmbBxOverwrite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbBxOverwrite->setMinimumContentsLength(12);
     cmbBxOverwrite->setMinimumWidth(200);
     lblJobNameError = addTitle(QStringLiteral("lblJobNameError"), QString());
 
     // E-mail notification.
     lblJobEmail = addTitle(QStringLiteral("lblJobEmail"), QString());
     lblJobEmail->setTextFormat(Qt::RichText);
+    lblJobEmail->setWordWrap(true);
     chkButJobEmail = addSectionToggle(QStringLiteral("cEmail"), QStringLiteral("chkButJobEmail"),
                                       QStringLiteral(":/icons/email"));
     lnEditJobEmail = edit(this, "lnEditJobEmail", 128, QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-/=?^_`{|}~@]{0,128}"));
-    lnEditJobEmail->setMinimumWidth(220);
+    lnEditJobEmail->setMinimumWidth(180);
     lblJobEmailError = addTitle(QStringLiteral("lblJobEmailError"), QString());
 
     for (QWidget *widget : std::initializer_list<QWidget *>{ lblAccesCodeLabel, lnEditJobStorage, lblBoxNumber,

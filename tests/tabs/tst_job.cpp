@@ -112,6 +112,8 @@ private slots:
     void customBoxNumbers();
     void emailAddresses_data();
     void emailAddresses();
+    void accountingLoaded_data();
+    void accountingLoaded();
     void accountIdOrder();
     void entryDialogDuplicatesAndRenames();
     void jobAppliedAndRestored();
@@ -292,6 +294,51 @@ void TestJob::emailAddresses()
     auto *field = widget<QLineEdit>(*job(), "lnEditJobEmail");
     type(field, QString(130, QLatin1Char('a')) + QStringLiteral(" \""));
     QCOMPARE(field->text(), QString(128, QLatin1Char('a')));
+}
+
+void TestJob::accountingLoaded_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("nothing stored, default off") << "velmora-c4500" << QByteArray() << false << 1 << "" << "";
+    QTest::newRow("nothing stored, default MG00315") << "velmora-m2000" << QByteArray() << true << 0 << "00315" << "";
+    QTest::newRow("stored Default beats the PPD's ID")
+        << "velmora-m2000" << QByteArray("VxManagment=Default\n") << false << 1 << "" << "";
+    QTest::newRow("typed ID with leading zeros")
+        << "velmora-c4500" << QByteArray("VxManagment=00042\nCustomAccountID=00042\n") << true << 0 << "00042" << "";
+    QTest::newRow("ID from the list")
+        << "velmora-c4500"
+        << QByteArray("VxManagment=42\nCustomAccountID=42\nCustomAccountIDStore=42=a=b\nCustomAccountIDStore=7=x\n")
+        << true << 1 << "" << "42";
+}
+
+// What the values file and the PPD default say about job accounting, shown
+// as toggle, mode and ID; a description keeps everything after the first "=".
+void TestJob::accountingLoaded()
+{
+    QFETCH(QString, queue);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, on);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, listed);
+    QVERIFY(ensureSettingsDir());
+    if (!stored.isEmpty())
+        writeFileBytes(queueValuesFile(queue), stored);
+    openWindow(queue);
+    JobTab *tab = job();
+    QCOMPARE(widget<VelCheckBoxButton>(*tab, "chkButVxManagment")->isChecked(), on);
+    QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxVxManagment")->currentIndex(), mode);
+    QCOMPARE(widget<QLineEdit>(*tab, "lnEditAccountID")->text(), typed);
+    QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxAccountID")->currentText(), listed);
+    if (!listed.isEmpty())
+        QCOMPARE(tab->committedAccountIds().value(listed), QStringLiteral("a=b"));
+    const QString expected = on ? (typed.isEmpty() ? listed : typed) : QStringLiteral("Default");
+    QCOMPARE(tab->collectExtraValues().value("VxManagment"), expected);
 }
 
 void TestJob::accountIdOrder()
