@@ -33,6 +33,7 @@ const QString kCustomBox = QStringLiteral("Custom2");
 const QString kJobStorage = QStringLiteral("JobStorage");
 const QString kErrorStyle = QStringLiteral(
     "QLabel{color: red; font-family: Sans; font-size: 12px; border-width: 1px; border-color: %1; border-style: solid}");
+const char *const kNamePattern = "[^\" \\x00-\\x1f\\x7f][^\"\\x00-\\x1f\\x7f]{0,255}";
 const char *const kEmailPattern =
     "^[a-zA-Z0-9!#$%&'*+\\-\\/=?^_`{|}~]+(\\.{0,1}[!#$%&'*+\\-\\/=?^_`{|}~]*[a-zA-Z0-9]+)*[!#$%&'*+\\-\\/=?^_`{|}~]*@"
     "[a-zA-Z0-9]+([-.][a-zA-Z0-9]+)*\\.[a-zA-Z]{2,}$";
@@ -243,10 +244,11 @@ void JobTab::createWidgets()
     chkButUserLogin = addSectionToggle(QStringLiteral("cUserLogin"), QStringLiteral("chkButUserLogin"),
                                        QStringLiteral(":/icons/user"));
     lblLoginUserName = addTitle(QStringLiteral("lblLoginUserName"), QString());
-    // No double quote anywhere, no blank first.
-    lnEditLoginUserName = edit(this, "lnEditLoginUserName", 256, QStringLiteral("[^\" ][^\"]{0,255}"));
+    // No double quote anywhere, no blank first, and no control character
+    // (a pasted line break would end the value in the files it goes to).
+    lnEditLoginUserName = edit(this, "lnEditLoginUserName", 256, QLatin1String(kNamePattern));
     lblLoginPassword = addTitle(QStringLiteral("lblLoginPassword"), QString());
-    lnEditLoginPassword = edit(this, "lnEditLoginPassword", 256, QStringLiteral("[^\"]+"), true);
+    lnEditLoginPassword = edit(this, "lnEditLoginPassword", 256, QStringLiteral("[^\"\\x00-\\x1f\\x7f]+"), true);
 
     // Job name.
     lblJobName = addTitle(QStringLiteral("lblJobName"), QString());
@@ -254,7 +256,7 @@ void JobTab::createWidgets()
     iconJobName->setPixmap(QIcon(QStringLiteral(":/icons/name")).pixmap(40, 40));
     cmbBxJobName = new ComboBoxEx(this);
     cmbBxJobName->setAccessibleName(QStringLiteral("cmbBxJobName"));
-    lnEditJobName = edit(this, "lnEditJobName", 128, QStringLiteral("[^\" ][^\"]{0,255}"));
+    lnEditJobName = edit(this, "lnEditJobName", 128, QLatin1String(kNamePattern));
     lblOverwrite = addTitle(QStringLiteral("lblOverwrite"), QString());
     lblOverwrite->setTextFormat(Qt::RichText);
     lblOverwrite->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "widgets/comboboxex.h"
 #include "widgets/velcheckboxbutton.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -112,6 +113,8 @@ private slots:
     void customBoxNumbers();
     void emailAddresses_data();
     void emailAddresses();
+    void fieldsRefuseWhatTheyMustNot_data();
+    void fieldsRefuseWhatTheyMustNot();
     void accountingLoaded_data();
     void accountingLoaded();
     void accountIdOrder();
@@ -294,6 +297,71 @@ void TestJob::emailAddresses()
     auto *field = widget<QLineEdit>(*job(), "lnEditJobEmail");
     type(field, QString(130, QLatin1Char('a')) + QStringLiteral(" \""));
     QCOMPARE(field->text(), QString(128, QLatin1Char('a')));
+}
+
+void TestJob::fieldsRefuseWhatTheyMustNot_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    const QString quote = QStringLiteral("\"");
+    QTest::newRow("name: blank first") << "chkButUserLogin" << "lnEditLoginUserName" << false << " ann" << "ann";
+    QTest::newRow("name: quote") << "chkButUserLogin" << "lnEditLoginUserName" << false << "an" + quote + "n"
+                                 << "ann";
+    QTest::newRow("name: 257 typed") << "chkButUserLogin" << "lnEditLoginUserName" << false << QString(257, 'x')
+                                     << QString(256, 'x');
+    QTest::newRow("password: quote") << "chkButUserLogin" << "lnEditLoginPassword" << false << "p" + quote + "w"
+                                     << "pw";
+    QTest::newRow("name: pasted with a quote") << "chkButUserLogin" << "lnEditLoginUserName" << true
+                                               << "ann" + quote << "";
+    QTest::newRow("name: pasted line break") << "chkButUserLogin" << "lnEditLoginUserName" << true << "ann\nbob"
+                                             << "";
+    QTest::newRow("password: pasted tab") << "chkButUserLogin" << "lnEditLoginPassword" << true << "pw\tx" << "";
+    QTest::newRow("job name: pasted 200") << "" << "lnEditJobName" << true << QString(200, 'j') << QString(128, 'j');
+    QTest::newRow("job name: quote first") << "" << "lnEditJobName" << false << quote + "job" << "job";
+    QTest::newRow("e-mail: pasted line break") << "chkButJobEmail" << "lnEditJobEmail" << true
+                                               << "ann@example.com\nBcc: x@example.com" << "";
+    QTest::newRow("e-mail: pasted 129") << "chkButJobEmail" << "lnEditJobEmail" << true << QString(129, 'a')
+                                        << QString(128, 'a');
+    QTest::newRow("access code: letters pasted") << "chkButVQCollate1" << "lnEditJobStorage" << true << "12ab"
+                                                 << "12";
+    QTest::newRow("box number: letters pasted") << "chkButVQCollate1" << "lnEditBoxNumber" << true << "7x" << "";
+    QTest::newRow("account ID: nine digits") << "chkButVxManagment" << "lnEditAccountID" << false << "123456789"
+                                             << "12345678";
+}
+
+// Typing and pasting obey the same limits: what a field refuses is never
+// shown, so it can never be collected.
+void TestJob::fieldsRefuseWhatTheyMustNot()
+{
+    QFETCH(QString, toggle);
+    QFETCH(QString, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    JobTab *tab = job();
+    if (!toggle.isEmpty())
+        click(widget<VelCheckBoxButton>(*tab, toggle.toLatin1().constData()));
+    if (field == QLatin1String("lnEditJobName"))
+        widget<ComboBoxEx>(*tab, "cmbBxJobName")->setCurrentIndex(1);
+    if (field == QLatin1String("lnEditBoxNumber"))
+        choose(widget<ComboBoxEx>(*tab, "cmbBxVQCollate1"), "Custom2");
+    if (field == QLatin1String("lnEditAccountID"))
+        widget<ComboBoxEx>(*tab, "cmbBxVxManagment")->setCurrentIndex(0);
+    auto *edit = widget<QLineEdit>(*tab, field.toLatin1().constData());
+    QVERIFY(edit->isEnabled());
+    edit->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edit, input);
+    }
+    window->setConstraints();
+    QCOMPARE(edit->text(), shown);
 }
 
 void TestJob::accountingLoaded_data()
