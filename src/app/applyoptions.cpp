@@ -47,7 +47,39 @@ QString quoteOptionValue(const QString &value)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+const QString kWatermarkEscaped = QStringLiteral(" !#$@");
+
 } // namespace
+
+QString quotedWatermarkText(const QString &text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 8);
+    quoted += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (kWatermarkEscaped.contains(c))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    return quoted + QLatin1Char('"');
+}
+
+QString watermarkTextFromQuoted(const QString &value)
+{
+    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) || !value.endsWith(QLatin1Char('"')))
+        return value;
+    // Only a backslash before one of the escaped characters was added;
+    // every other backslash is the user's own.
+    const QString inner = value.mid(1, value.size() - 2);
+    QString text;
+    text.reserve(inner.size());
+    for (int i = 0; i < inner.size(); ++i) {
+        if (inner.at(i) == QLatin1Char('\\') && i + 1 < inner.size() && kWatermarkEscaped.contains(inner.at(i + 1)))
+            continue;
+        text += inner.at(i);
+    }
+    return text;
+}
 
 QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values)
 {
@@ -56,7 +88,10 @@ QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const Valu
         const ppd_group_t &group = ppd->groups[g];
         for (int o = 0; o < group.num_options; ++o) {
             const QString keyword = QString::fromLatin1(group.options[o].keyword);
-            const QString value = values.value(keyword);
+            // A custom watermark text is collected in its quoted form; the
+            // printer gets the text itself, quoted for lpoptions below.
+            const QString value = keyword == QLatin1String("Wtxt") ? watermarkTextFromQuoted(values.value(keyword))
+                                                                   : values.value(keyword);
             if (!value.isEmpty())
                 arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
         }

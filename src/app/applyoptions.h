@@ -18,6 +18,14 @@ ValueHash collectAllValues(const QList<Tab *> &tabs);
 // one argument; a value with blanks or quotes is quoted for lpoptions.
 QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values);
 
+// A custom watermark text as it is collected and stored for "Wtxt": in
+// double quotes, with a backslash before every blank, "!", "#", "$" and
+// "@" (other characters, backslashes too, unchanged).
+QString quotedWatermarkText(const QString &text);
+// The text a quoted form stands for; a value not in that form (a choice
+// name) is returned as it is.
+QString watermarkTextFromQuoted(const QString &value);
+
 struct CommandResult {
     bool ok = false;
     QString details; // what went wrong, for the user

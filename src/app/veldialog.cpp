@@ -10,6 +10,7 @@
 #include "tabs/generaltab.h"
 #include "tabs/imagingtab.h"
 #include "tabs/jobtab.h"
+#include "tabs/watermarktab.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/publishingtab.h"
@@ -104,13 +105,8 @@ VelDialog::VelDialog(QWidget *parent)
     m_imagingTab = new ImagingTab(this);
     m_publishingTab = new PublishingTab(this);
     tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab
-         << new JobTab(this);
-    static const char *const placeholders[][2] = {
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Watermark"), "watermark" },
-        { QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt" },
-    };
-    for (const auto &entry : placeholders)
-        tabs << new PlaceholderTab(this, entry[0], entry[1]);
+         << new JobTab(this) << new WatermarkTab(this);
+    tabs << new PlaceholderTab(this, QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt");
     sharedTabs = std::make_shared<QList<Tab *>>(tabs);
     // Every tab has stored a change in the model before it says so; the
     // pass then sees the new value.

@@ -304,3 +304,13 @@ void vOptionCatalog::clearAllMarks()
             choice->withdrawMarks();
     }
 }
+
+vOption *lookup(const QString &keyword)
+{
+    return currentCatalog ? currentCatalog->lookup(keyword) : nullptr;
+}
+
+vOption *lookup(const char *keyword)
+{
+    return lookup(QLatin1String(keyword));
+}

@@ -149,6 +149,10 @@ private:
 // The catalogue of the selected queue; null while no queue is selected.
 extern vOptionCatalog *currentCatalog;
 
+// An option of the current catalogue; null without a catalogue or option.
+vOption *lookup(const QString &keyword);
+vOption *lookup(const char *keyword);
+
 // Makes `catalog` current and takes ownership of it. The catalogue it
 // replaces stays alive until control returns to the event loop (without an
 // application object: until the next replacement), so a widget, slot or

@@ -28,11 +28,6 @@ const char *const kColourKeys[] = { "CaHueMaster", "CaHr", "CaHy", "CaHg", "CaHc
 const char *const kHueKeys[] = { "CaHr", "CaHy", "CaHg", "CaHc", "CaHb", "CaHm" };
 const char *const kBalanceKeys[] = { "CaCR", "CaMG", "CaYB" };
 
-vOption *lookup(const QString &key)
-{
-    return currentCatalog ? currentCatalog->lookup(key) : nullptr;
-}
-
 void select(const char *keyword, const QString &choice)
 {
     if (currentCatalog)
@@ -171,8 +166,8 @@ adjustmentDialog::adjustmentDialog(QWidget *parent)
                              static_cast<QWidget *>(m_balance), static_cast<QWidget *>(m_levelsGroup) })
         connect(m_custom, &QCheckBox::toggled, widget, &QWidget::setEnabled);
     connect(m_custom, &QCheckBox::toggled, this, &adjustmentDialog::markCaColorSpace);
-    connect(m_hueSelector, qOverload<const QString &>(&QComboBox::currentIndexChanged), this,
-            &adjustmentDialog::hueSelectedChanged);
+    connect(m_hueSelector, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { hueSelectedChanged(m_hueSelector->currentText()); });
     for (auto it = m_sliders.constBegin(); it != m_sliders.constEnd(); ++it) {
         const QString &key = it.key();
         connect(it.value(), &QSlider::valueChanged, this, &adjustmentDialog::setLineEditText);

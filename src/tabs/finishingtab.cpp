@@ -15,20 +15,7 @@
 namespace {
 
 const QString kNone = QStringLiteral("None");
-const QString kNoDefault = QStringLiteral("no_default");
 
-QFrame *line(QWidget *parent, QFrame::Shape shape)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    return frame;
-}
-
-const vOption *lookup(const char *keyword)
-{
-    return currentCatalog ? currentCatalog->lookup(QLatin1String(keyword)) : nullptr;
-}
 
 void select(const char *keyword, const char *choice)
 {
@@ -55,7 +42,7 @@ FinishingTab::FinishingTab(QWidget *window)
     leftGrid = new QGridLayout;
     QGridLayout *left = leftGrid;
     left->addWidget(butGroupSep, 0, 0, 1, 3, Qt::AlignLeft);
-    left->addWidget(line(this, QFrame::HLine), 1, 0, 1, 4);
+    left->addWidget(separatorLine(QFrame::HLine), 1, 0, 1, 4);
     left->addWidget(lblTriFld, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(chkButTriFld, 3, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblFldB, 3, 1, Qt::AlignLeft | Qt::AlignBottom);
@@ -73,21 +60,21 @@ FinishingTab::FinishingTab(QWidget *window)
     }
     left->addWidget(lblTriFldZ, 5, 0, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(chkButTriFldZ, 6, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(line(this, QFrame::HLine), 9, 0, 1, 4);
+    left->addWidget(separatorLine(QFrame::HLine), 9, 0, 1, 4);
     left->addWidget(lblBiFld, 10, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(chkButBiFld, 12, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(cmbBxLblBiFld, 12, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxBiFld, 13, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblBFpS, 14, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxFldA, 15, 1, Qt::AlignLeft | Qt::AlignTop);
-    engineeringLine = line(this, QFrame::HLine);
+    engineeringLine = separatorLine(QFrame::HLine);
     left->addWidget(engineeringLine, 16, 0, 1, 4);
     left->addWidget(lblHalfZFld, 17, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(chkButHalfZFld, 18, 0, Qt::AlignLeft | Qt::AlignTop);
     left->setColumnStretch(3, 1);
     left->setRowStretch(19, 1);
     row->addLayout(left);
-    row->addWidget(line(this, QFrame::VLine));
+    row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
     right->addWidget(lblStaple, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
@@ -96,12 +83,12 @@ FinishingTab::FinishingTab(QWidget *window)
     right->addWidget(cmbBxStpl, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(lblScnt, 3, 1, Qt::AlignLeft | Qt::AlignBottom);
     right->addWidget(cmbBxScnt, 4, 1, Qt::AlignLeft | Qt::AlignTop);
-    right->addWidget(line(this, QFrame::HLine), 5, 0, 1, 3);
+    right->addWidget(separatorLine(QFrame::HLine), 5, 0, 1, 3);
     right->addWidget(lblHolePunch, 6, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     right->addWidget(chkButPnch, 7, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(lblPnch, 7, 1, Qt::AlignLeft | Qt::AlignBottom);
     right->addWidget(cmbBxPnch, 8, 1, Qt::AlignLeft | Qt::AlignTop);
-    right->addWidget(line(this, QFrame::HLine), 9, 0, 1, 3);
+    right->addWidget(separatorLine(QFrame::HLine), 9, 0, 1, 3);
     right->addWidget(butGroupRot, 10, 0, 1, 3, Qt::AlignLeft);
     right->setColumnStretch(2, 1);
     right->setRowStretch(11, 1);
@@ -137,13 +124,7 @@ bool FinishingTab::has(const char *keyword) const
 
 bool FinishingTab::isAvailable()
 {
-    if (!currentCatalog)
-        return false;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        if (currentCatalog->lookup(it.key()))
-            return true;
-    }
-    return false;
+    return hasBoundOption();
 }
 
 void FinishingTab::createWidgets()
@@ -217,25 +198,25 @@ void FinishingTab::createWidgets()
 
     // Governed widgets: a section switched off gives its lists the choice
     // "None"; labels carry no value.
-    chkButTriFld->addGoverned(lblFldB, kNoDefault);
+    chkButTriFld->addGoverned(lblFldB, VelCheckBoxButton::kNoDefault);
     chkButTriFld->addGoverned(cmbBxFldB, kNone);
-    chkButTriFld->addGoverned(lblFldC, kNoDefault);
+    chkButTriFld->addGoverned(lblFldC, VelCheckBoxButton::kNoDefault);
     chkButTriFld->addGoverned(cmbBxFldC, kNone);
-    chkButTriFld->addGoverned(lblFldD, kNoDefault);
+    chkButTriFld->addGoverned(lblFldD, VelCheckBoxButton::kNoDefault);
     chkButTriFld->addGoverned(cmbBxFldD, kNone);
-    chkButTriFldZ->addGoverned(lblZFldC, kNoDefault);
+    chkButTriFldZ->addGoverned(lblZFldC, VelCheckBoxButton::kNoDefault);
     chkButTriFldZ->addGoverned(cmbBxZFldC, kNone);
-    chkButTriFldZ->addGoverned(lblZFldD, kNoDefault);
+    chkButTriFldZ->addGoverned(lblZFldD, VelCheckBoxButton::kNoDefault);
     chkButTriFldZ->addGoverned(cmbBxZFldD, kNone);
-    chkButBiFld->addGoverned(cmbBxLblBiFld, kNoDefault);
+    chkButBiFld->addGoverned(cmbBxLblBiFld, VelCheckBoxButton::kNoDefault);
     chkButBiFld->addGoverned(cmbBxBiFld, kNone);
-    chkButBiFld->addGoverned(lblBFpS, kNoDefault);
+    chkButBiFld->addGoverned(lblBFpS, VelCheckBoxButton::kNoDefault);
     chkButBiFld->addGoverned(cmbBxFldA, kNone);
-    chkButStpl->addGoverned(lblScnt, kNoDefault);
+    chkButStpl->addGoverned(lblScnt, VelCheckBoxButton::kNoDefault);
     chkButStpl->addGoverned(cmbBxScnt, kNone);
-    chkButStpl->addGoverned(lblStpl, kNoDefault);
+    chkButStpl->addGoverned(lblStpl, VelCheckBoxButton::kNoDefault);
     chkButStpl->addGoverned(cmbBxStpl, kNone);
-    chkButPnch->addGoverned(lblPnch, kNoDefault);
+    chkButPnch->addGoverned(lblPnch, VelCheckBoxButton::kNoDefault);
     chkButPnch->addGoverned(cmbBxPnch, kNone);
 
     checkBoxButtons = { chkButPnch, chkButStpl, chkButTriFld, chkButBiFld, chkButHalfZFld, chkButTriFldZ };

@@ -12,14 +12,6 @@
 
 namespace {
 
-QFrame *line(QWidget *parent, QFrame::Shape shape)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    return frame;
-}
-
 // Positions of the buttons that the tab's own rules select.
 const int kDuplexOff = 0;
 const int kBlackAndWhite = 1;
@@ -52,13 +44,13 @@ GeneralTab::GeneralTab(QWidget *window)
     left->setColumnStretch(2, 1);
     left->setRowStretch(12, 1);
     row->addLayout(left);
-    row->addWidget(line(this, QFrame::VLine));
+    row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
     right->addWidget(butGroupCol, 0, 0, Qt::AlignLeft);
-    right->addWidget(line(this, QFrame::HLine), 1, 0, 1, 3);
+    right->addWidget(separatorLine(QFrame::HLine), 1, 0, 1, 3);
     right->addWidget(butGroupDuplex, 2, 0, Qt::AlignLeft);
-    right->addWidget(line(this, QFrame::HLine), 3, 0, 1, 3);
+    right->addWidget(separatorLine(QFrame::HLine), 3, 0, 1, 3);
     right->addWidget(butGroupColorModelGeneral, 4, 0, Qt::AlignLeft);
     right->setColumnStretch(2, 1);
     right->setRowStretch(9, 1);

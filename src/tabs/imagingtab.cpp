@@ -20,18 +20,6 @@ const int kOff = 0;
 const int kOn = 1;
 const int kBlackAndWhite = 1;
 
-QFrame *line(QWidget *parent, QFrame::Shape shape)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    return frame;
-}
-
-vOption *lookup(const char *keyword)
-{
-    return currentCatalog ? currentCatalog->lookup(QLatin1String(keyword)) : nullptr;
-}
 
 bool isOnChoice(const QString &name)
 {
@@ -60,26 +48,26 @@ ImagingTab::ImagingTab(QWidget *window)
     }
     left->addWidget(lblResolution, r++, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxResolution, r++, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
+    left->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 2);
     // The level list beside the toner-saving group, level with its buttons.
     left->addWidget(butGroupTsav, r, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxTsav, r++, 1, Qt::AlignRight | Qt::AlignBottom);
     left->setColumnStretch(1, 1);
     left->setRowStretch(r, 1);
     row->addLayout(left, 1);
-    row->addWidget(line(this, QFrame::VLine));
+    row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
     r = 0;
     right->addWidget(butGroupColorModelImaging, r++, 0, 1, 2, Qt::AlignLeft);
-    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
+    right->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 2);
     right->addWidget(lblAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignBottom);
     right->addWidget(butAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignTop);
     for (const char *keyword : { "Crep", "RCM" }) {
         right->addWidget(optionLabels.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignBottom);
         right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignTop);
     }
-    right->addWidget(line(this, QFrame::HLine), r++, 0, 1, 2);
+    right->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 2);
     for (const char *keyword : { "Smoothing", "GBTn", "VMoirePrevention" })
         right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, 1, 2, Qt::AlignLeft);
     right->setColumnStretch(1, 1);
@@ -97,11 +85,7 @@ bool ImagingTab::isAvailable()
         if (lookup(keyword))
             return true;
     }
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        if (currentCatalog->lookup(it.key()))
-            return true;
-    }
-    return false;
+    return hasBoundOption();
 }
 
 void ImagingTab::createWidgets()

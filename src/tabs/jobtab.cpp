@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kNoDefault = QStringLiteral("no_default");
 const QString kPrivatePrint = QStringLiteral("Custom1");
 const QString kCustomBox = QStringLiteral("Custom2");
 const QString kJobStorage = QStringLiteral("JobStorage");
@@ -38,18 +37,6 @@ const char *const kEmailPattern =
     "^[a-zA-Z0-9!#$%&'*+\\-\\/=?^_`{|}~]+(\\.{0,1}[!#$%&'*+\\-\\/=?^_`{|}~]*[a-zA-Z0-9]+)*[!#$%&'*+\\-\\/=?^_`{|}~]*@"
     "[a-zA-Z0-9]+([-.][a-zA-Z0-9]+)*\\.[a-zA-Z]{2,}$";
 
-vOption *lookup(const char *keyword)
-{
-    return currentCatalog ? currentCatalog->lookup(QLatin1String(keyword)) : nullptr;
-}
-
-QFrame *line(QWidget *parent, QFrame::Shape shape)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    return frame;
-}
 
 QLineEdit *edit(QWidget *parent, const char *name, int maxLength, const QString &pattern = QString(),
                 bool password = false)
@@ -121,7 +108,7 @@ JobTab::JobTab(QWidget *window)
     left->addWidget(lblBoxPassword, 4, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(lnEditBoxPassword, 5, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblStorageErrorMessage, 6, 1);
-    left->addWidget(line(this, QFrame::HLine), 8, 0, 1, 2);
+    left->addWidget(separatorLine(QFrame::HLine), 8, 0, 1, 2);
     left->addWidget(lblVxManagment, 9, 0, 1, 2, Qt::AlignLeft);
     left->addWidget(chkButVxManagment, 10, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(cmbBxVxManagment, 10, 1, Qt::AlignLeft);
@@ -134,7 +121,7 @@ JobTab::JobTab(QWidget *window)
     left->addLayout(listRow, 12, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblAccountIDError, 13, 1);
     left->addWidget(iconAccounting, 12, 0, Qt::AlignLeft);
-    left->addWidget(line(this, QFrame::HLine), 14, 0, 1, 2);
+    left->addWidget(separatorLine(QFrame::HLine), 14, 0, 1, 2);
     left->addWidget(lblUserLogin, 15, 0, 1, 2, Qt::AlignLeft);
     left->addWidget(chkButUserLogin, 16, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblLoginUserName, 16, 1, Qt::AlignLeft | Qt::AlignBottom);
@@ -144,7 +131,7 @@ JobTab::JobTab(QWidget *window)
     left->setColumnStretch(1, 1);
     left->setRowStretch(20, 1);
     row->addLayout(left, 1);
-    row->addWidget(line(this, QFrame::VLine));
+    row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
     right->addWidget(lblJobName, 0, 0, 1, 2, Qt::AlignLeft);
@@ -154,7 +141,7 @@ JobTab::JobTab(QWidget *window)
     right->addWidget(lblOverwrite, 3, 1, Qt::AlignBottom);
     right->addWidget(cmbBxOverwrite, 4, 1, Qt::AlignTop);
     right->addWidget(lblJobNameError, 5, 1);
-    right->addWidget(line(this, QFrame::HLine), 6, 0, 1, 2);
+    right->addWidget(separatorLine(QFrame::HLine), 6, 0, 1, 2);
     right->addWidget(lblJobEmail, 7, 0, 1, 2);
     right->addWidget(chkButJobEmail, 8, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(lnEditJobEmail, 8, 1);
@@ -282,14 +269,14 @@ void JobTab::createWidgets()
     for (QWidget *widget : std::initializer_list<QWidget *>{ lblAccesCodeLabel, lnEditJobStorage, lblBoxNumber,
                                                             lnEditBoxNumber, lblStorageErrorMessage, lblBoxPassword,
                                                             lnEditBoxPassword })
-        chkButVQCollate1->addGoverned(widget, kNoDefault);
+        chkButVQCollate1->addGoverned(widget, VelCheckBoxButton::kNoDefault);
     // Before the inputs in the Part's order; the storage list's "off" is "None".
     chkButVQCollate1->removeGoverned(lblAccesCodeLabel);
     chkButVQCollate1->addGoverned(cmbBxVQCollate1, QStringLiteral("None"));
-    chkButVQCollate1->addGoverned(lblAccesCodeLabel, kNoDefault);
+    chkButVQCollate1->addGoverned(lblAccesCodeLabel, VelCheckBoxButton::kNoDefault);
     for (QWidget *widget : std::initializer_list<QWidget *>{ cmbBxVxManagment, lnEditAccountID, lblAccountIDError,
                                                             lblSelectAccountID, cmbBxAccountID, butAccountID })
-        chkButVxManagment->addGoverned(widget, kNoDefault);
+        chkButVxManagment->addGoverned(widget, VelCheckBoxButton::kNoDefault);
     // Only storage and accounting govern through the base; login and
     // e-mail manage their inputs themselves.
     checkBoxButtons = { chkButVQCollate1, chkButVxManagment };
@@ -417,13 +404,7 @@ QList<QWidget *> JobTab::ownWidgets() const
 
 bool JobTab::isAvailable()
 {
-    if (!currentCatalog)
-        return false;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        if (currentCatalog->lookup(it.key()))
-            return true;
-    }
-    return false;
+    return hasBoundOption();
 }
 
 bool JobTab::privatePrintOption(const char *keyword) const

@@ -21,17 +21,8 @@
 
 namespace {
 
-const QString kNoDefault = QStringLiteral("no_default");
 const int kMaxPages = 50;
 const int kLastPage = 511;
-
-QFrame *line(QWidget *parent, QFrame::Shape shape)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    return frame;
-}
 
 bool exactly(const char *pattern, const QString &text)
 {
@@ -184,7 +175,7 @@ PublishingTab::PublishingTab(QWidget *window)
     left->addWidget(cmbBxCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblBackCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxBackCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(line(this, QFrame::HLine), r++, 0, 1, 3);
+    left->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 3);
     lblTint->setStyleSheet(QStringLiteral("margin-top: 15px; margin-bottom: 0px"));
     left->addWidget(lblTint, r++, 0, 1, 3, Qt::AlignLeft);
     left->addWidget(chkButTint, r, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -195,7 +186,7 @@ PublishingTab::PublishingTab(QWidget *window)
     left->setColumnStretch(2, 1);
     left->setRowStretch(r, 1);
     row->addLayout(left, 3);
-    row->addWidget(line(this, QFrame::VLine));
+    row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
     right->setHorizontalSpacing(4);
@@ -228,13 +219,7 @@ PublishingTab::PublishingTab(QWidget *window)
 
 bool PublishingTab::isAvailable()
 {
-    if (!currentCatalog)
-        return false;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        if (currentCatalog->lookup(it.key()))
-            return true;
-    }
-    return false;
+    return hasBoundOption();
 }
 
 void PublishingTab::createWidgets()
@@ -295,12 +280,12 @@ void PublishingTab::createWidgets()
     for (QWidget *widget : std::initializer_list<QWidget *>{ rdButCvrFront, rdButCvrFrontBack, lblCvrPrintOnto, lblCvrFront,
                                                             chkBxCvrFrontOut, chkBxCvrFrontIn, lblCvrBack, chkBxCvrBackOut,
                                                             chkBxCvrBackIn, lblCvrM, cmbBxCvrM, lblBackCvrM, cmbBxBackCvrM })
-        chkButCvr->addGoverned(widget, kNoDefault);
+        chkButCvr->addGoverned(widget, VelCheckBoxButton::kNoDefault);
     for (QWidget *widget : std::initializer_list<QWidget *>{ chkBxPinsPrintOntoFront, chkBxPinsPrintOntoBack, lblPinsPage,
                                                             lnEditPinsPage, lblPMed, cmbBxPMed })
-        chkButPins->addGoverned(widget, kNoDefault);
+        chkButPins->addGoverned(widget, VelCheckBoxButton::kNoDefault);
     for (QWidget *widget : std::initializer_list<QWidget *>{ chkBxTintPrintOnto, lblTMed, cmbBxTMed })
-        chkButTint->addGoverned(widget, kNoDefault);
+        chkButTint->addGoverned(widget, VelCheckBoxButton::kNoDefault);
     checkBoxButtons = { chkButCvr, chkButPins, chkButTint };
 }
 
@@ -350,8 +335,8 @@ void PublishingTab::beforeRefresh()
     const bool back = currentCatalog && currentCatalog->lookup(QStringLiteral("BackCvrM"));
     if (back) {
         if (!chkButCvr->governedWidgets().contains(lblBackCvrM)) {
-            chkButCvr->addGoverned(lblBackCvrM, kNoDefault);
-            chkButCvr->addGoverned(cmbBxBackCvrM, kNoDefault);
+            chkButCvr->addGoverned(lblBackCvrM, VelCheckBoxButton::kNoDefault);
+            chkButCvr->addGoverned(cmbBxBackCvrM, VelCheckBoxButton::kNoDefault);
         }
     } else {
         chkButCvr->removeGoverned(lblBackCvrM);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -21,10 +22,6 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kToolTipStyle = QStringLiteral("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 
-vOption *lookupOption(const QString &keyword)
-{
-    return currentCatalog ? currentCatalog->lookup(keyword) : nullptr;
-}
 
 const vChoice *choiceNamed(const vOption *option, const QString &name)
 {
@@ -258,6 +255,25 @@ bool Tab::isAvailable()
     return false;
 }
 
+QFrame *Tab::separatorLine(QFrame::Shape shape)
+{
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Plain);
+    return frame;
+}
+
+bool Tab::hasBoundOption() const
+{
+    if (!currentCatalog)
+        return false;
+    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
+        if (currentCatalog->lookup(it.key()))
+            return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------ loading
 
 QString Tab::choiceNameForText(const vOption *option, const QString &text)
@@ -276,7 +292,7 @@ void Tab::loadWidgetValues()
 {
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
         if (const WidgetBinding *binding = bindingFor(it.value()))
-            binding->load(*this, it.value(), lookupOption(it.key()), readValue(it.key()));
+            binding->load(*this, it.value(), lookup(it.key()), readValue(it.key()));
     }
     for (VelCheckBoxButton *button : qAsConst(checkBoxButtons))
         button->prepareGoverned();
@@ -354,7 +370,7 @@ void Tab::markOptionFromWidget(int value, QWidget *widget)
     if (!widget)
         return;
     const QString keyword = optionWidgets.key(widget);
-    vOption *option = keyword.isEmpty() ? nullptr : lookupOption(keyword);
+    vOption *option = keyword.isEmpty() ? nullptr : lookup(keyword);
     const WidgetBinding *binding = bindingFor(widget);
     if (!option || !binding)
         return;
@@ -386,7 +402,7 @@ QHash<QString, QString> Tab::collectValues()
 {
     collectedValues.clear();
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = lookupOption(it.key());
+        vOption *option = lookup(it.key());
         if (!option)
             continue;
         const QString value = widgetValue(it.value(), option);
@@ -398,9 +414,9 @@ QHash<QString, QString> Tab::collectValues()
             continue;
         for (QWidget *governed : button->governedWidgets()) {
             const QString offValue = button->offValueFor(governed);
-            if (optionWidgets.key(governed).isEmpty() || offValue == QLatin1String("no_default"))
+            if (optionWidgets.key(governed).isEmpty() || offValue == VelCheckBoxButton::kNoDefault)
                 continue;
-            if (vOption *option = lookupOption(offValue))
+            if (vOption *option = lookup(offValue))
                 collectedValues.insert(option->keyword(), widgetValue(governed, option));
         }
     }
@@ -436,7 +452,7 @@ void Tab::CheckBoxMarkConstraintsWithSender(VelCheckBoxButton *check_button)
             markOptionFromWidget(combo->currentIndex(), combo);
             continue;
         }
-        vOption *option = lookupOption(optionWidgets.key(combo));
+        vOption *option = lookup(optionWidgets.key(combo));
         if (!option)
             continue;
         // The off value names a choice; older callers gave its text.
@@ -455,7 +471,7 @@ bool Tab::enableOptions()
 {
     bool changed = false;
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = lookupOption(it.key());
+        vOption *option = lookup(it.key());
         const WidgetBinding *binding = bindingFor(it.value());
         if (option && binding)
             changed |= binding->enable(*this, it.value(), option);
@@ -642,7 +658,7 @@ void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
 
 void Tab::markOptionConflict(const QString &keyword, const QString &choice)
 {
-    const vOption *option = lookupOption(keyword);
+    const vOption *option = lookup(keyword);
     const QString reason = blockReason(choiceNamed(option, choice));
     QWidget *title = optionLabels.value(keyword);
     QWidget *widget = optionWidgets.value(keyword);
@@ -666,7 +682,7 @@ void Tab::markOptionConflict(const QString &keyword, const QString &choice)
 void Tab::markBlockedChoices()
 {
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        const vOption *option = lookupOption(it.key());
+        const vOption *option = lookup(it.key());
         const vChoice *current = option ? option->currentChoice() : nullptr;
         if (!current || !current->isConstrained())
             continue;

@@ -2,6 +2,7 @@
 
 #include "app/settingsfiles.h"
 
+#include <QFrame>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -126,6 +127,12 @@ protected:
     // options' own texts), and what follows the constraint state.
     virtual void refreshLabels();
     virtual void afterRefresh();
+
+    // True when a catalogue is current and it has an option for at least
+    // one bound keyword: what most tabs need to be shown at all.
+    bool hasBoundOption() const;
+    // A plain separator line on the tab (QFrame::HLine or VLine).
+    QFrame *separatorLine(QFrame::Shape shape);
 
     // Builders that create a widget, give it its accessible name (kind
     // prefix and keyword) and enter it in the binding hashes. `parent`

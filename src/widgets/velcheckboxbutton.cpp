@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+const QString VelCheckBoxButton::kNoDefault = QStringLiteral("no_default");
+
 VelCheckBoxButton::VelCheckBoxButton(QWidget *parent, const QIcon &icon)
     : QFrame(parent)
     , m_iconButton(new QPushButton(this))

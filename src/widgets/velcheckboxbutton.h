@@ -20,6 +20,10 @@ class VelCheckBoxButton : public QFrame
 public:
     VelCheckBoxButton(QWidget *parent, const QIcon &icon);
 
+    // The off value of a governed widget that has no choice standing for
+    // "off" (labels, inputs, lists that keep their value).
+    static const QString kNoDefault;
+
     bool isChecked() const;
     void setChecked(bool checked);
     void addGoverned(QWidget *widget, const QString &offValue);

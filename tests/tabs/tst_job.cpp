@@ -532,7 +532,7 @@ void TestJob::jobAppliedAndRestored()
     const QString queue = QStringLiteral("velmora-c4500");
     const QString code = QStringLiteral("8362");
     {
-        VelDialog *window = openWindow(queue);
+        openWindow(queue);
         JobTab *tab = job();
         click(widget<VelCheckBoxButton>(*tab, "chkButVQCollate1"));
         choose(widget<ComboBoxEx>(*tab, "cmbBxVQCollate1"), "Custom1");
