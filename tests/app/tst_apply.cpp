@@ -24,40 +24,6 @@
 
 namespace {
 
-// The user's saved defaults for a queue, as lpoptions lists them.
-QStringList userOptions(const QString &queue)
-{
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
-}
-
-// The attributes CUPS holds for a job.
-QHash<QString, QString> jobAttributes(int id)
-{
-    QHash<QString, QString> attributes;
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        if (!ippGetName(attr))
-            continue;
-        char value[1024];
-        ippAttributeString(attr, value, sizeof(value));
-        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
-    }
-    ippDelete(response);
-    return attributes;
-}
-
-QString successBox()
-{
-    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
-        + QCoreApplication::translate("VelDialog", "Settings applied.");
-}
-
 } // namespace
 
 class TestApply : public QObject
@@ -135,20 +101,10 @@ void TestApply::appliedOptionsReachLaterJobs()
 
     // A job printed afterwards by any program carries the defaults. The
     // queue holds it, so it stays to be looked at.
-    QCOMPARE(runCommand("cupsdisable", { queue }), 0);
-    QTemporaryDir dir;
-    const QString document = dir.filePath("page.txt");
-    writeFileBytes(document, "A page.\n");
-    QByteArray output;
-    QCOMPARE(runCommand("lp", { "-d", queue, document }, &output), 0);
-    const QRegularExpressionMatch match = QRegularExpression("-(\\d+) ").match(QString::fromUtf8(output));
-    QVERIFY2(match.hasMatch(), output.constData());
-    const QHash<QString, QString> job = jobAttributes(match.captured(1).toInt());
+    const QHash<QString, QString> job = heldJobAttributes(queue);
     QCOMPARE(job.value("PageSize"), QStringLiteral("A5"));
     QCOMPARE(job.value("PageRegion"), QStringLiteral("A5"));
     QCOMPARE(job.value("Duplex"), QStringLiteral("DuplexNoTumble"));
-    runCommand("cancel", { "-a", queue });
-    runCommand("cupsenable", { queue });
 }
 
 void TestApply::stripFollowsTheQueue()

@@ -25,7 +25,7 @@
 
 namespace {
 
-QByteArray userOptions(const QString &queue)
+QByteArray lpoptionsOutput(const QString &queue)
 {
     QByteArray output;
     runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
@@ -209,7 +209,7 @@ void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
     QVERIFY(!window.printerTab()->rootWarning()->isVisible());
     tray->click();
 
-    const QByteArray before = userOptions("velmora-c4500");
+    const QByteArray before = lpoptionsOutput("velmora-c4500");
     QStringList boxes = answerMessageBoxes([&] {
         QMetaObject::invokeMethod(&window, "accept", Qt::DirectConnection);
     });
@@ -217,7 +217,7 @@ void TestVelDialog::installedOptionChangeTakesPrivilegedPath()
     QVERIFY(!boxes.first().startsWith(QLatin1String("Success|")));
     QVERIFY(!window.isCloseAllowed());
     QVERIFY(window.isVisible());
-    QCOMPARE(userOptions("velmora-c4500"), before);
+    QCOMPARE(lpoptionsOutput("velmora-c4500"), before);
 }
 
 void TestVelDialog::cancelRevertsStaleValues()
@@ -258,7 +258,7 @@ void TestVelDialog::lpoptionsArgumentsFollowPpdOrder()
                                       "VQCollate1=\"a value with \\\"quotes\\\" and blanks\"" }));
 
     QVERIFY(runLpoptions(arguments).ok);
-    const QByteArray stored = userOptions("velmora-c4500");
+    const QByteArray stored = lpoptionsOutput("velmora-c4500");
     QVERIFY2(stored.contains("PageSize=A5") && stored.contains("Duplex=DuplexNoTumble"), stored.constData());
     QVERIFY2(stored.contains("VQCollate1='a value with \"quotes\" and blanks'"), stored.constData());
     QVERIFY2(!stored.contains("blanks=true"), stored.constData());
@@ -410,7 +410,7 @@ void TestVelDialog::foreignFolderAppliesNothing()
         QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
     });
     QCOMPARE(boxes, QStringList({ "Error|Error: Printer does not exist or lpoptions failed." }));
-    QVERIFY(!userOptions("velmora-c4500").contains("PageSize="));
+    QVERIFY(!lpoptionsOutput("velmora-c4500").contains("PageSize="));
     QMetaObject::invokeMethod(window.get(), "reject", Qt::DirectConnection);
     QCOMPARE(readFileBytes(QStringLiteral("/usr/share/velmora/optidesk-victim-foreign/velmora-c4500.cfg")),
              QByteArray("PageSize=A5;A4\nPageRegion=A5;A4\nDuplex=DuplexTumble;None\n"));
@@ -437,7 +437,7 @@ void TestVelDialog::hostileValuesFileIsReportedAndReplaced()
     QCOMPARE(boxes, QStringList({ "Success|Settings applied." }));
     QVERIFY(QFileInfo(path).isFile());
     QVERIFY(readFileBytes(path).contains("PageSize=Letter"));
-    QVERIFY(userOptions("velmora-m2000").contains("PageSize=Letter"));
+    QVERIFY(lpoptionsOutput("velmora-m2000").contains("PageSize=Letter"));
 }
 
 void TestVelDialog::queueNameThatIsNoFileName_data()
@@ -455,7 +455,7 @@ void TestVelDialog::queueNameThatIsNoFileName()
     QFETCH(QString, queue);
     addQueue(queue, fixturePath("velmora-m2000.ppd"));
     {
-        const QByteArray before = userOptions(queue);
+        const QByteArray before = lpoptionsOutput(queue);
         VelDialog window;
         window.show();
         QVERIFY(queueRow(window, queue) >= 0);
@@ -466,7 +466,7 @@ void TestVelDialog::queueNameThatIsNoFileName()
         boxes = answerMessageBoxes(
             [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
         QCOMPARE(boxes, QStringList({ "Error|Error: Printer does not exist or lpoptions failed." }));
-        QCOMPARE(userOptions(queue), before);
+        QCOMPARE(lpoptionsOutput(queue), before);
         QVERIFY(QDir(m_user->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/share/velmora/.cfg")));
     }

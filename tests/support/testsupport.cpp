@@ -3,7 +3,9 @@
 #include "app/settingsfiles.h"
 #include "app/veldialog.h"
 #include "tabs/printertab.h"
+#include "widgets/comboboxex.h"
 #include "widgets/velbuttongroup.h"
+#include "widgets/velcheckboxbutton.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,6 +23,9 @@
 #include <QImage>
 #include <QColor>
 #include <QtTest>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 namespace {
 int g_serial = 0;
@@ -162,4 +167,89 @@ int queueRow(VelDialog &window, const QString &queue)
             return row;
     }
     return -1;
+}
+
+QStringList userOptions(const QString &queue)
+{
+    QByteArray output;
+    runCommand(QStringLiteral("lpoptions"), { QStringLiteral("-p"), queue }, &output);
+    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
+}
+
+QHash<QString, QString> userOptionValues(const QString &queue)
+{
+    QByteArray output;
+    runCommand(QStringLiteral("lpoptions"), { QStringLiteral("-p"), queue }, &output);
+    cups_option_t *options = nullptr;
+    const int count = cupsParseOptions(output.trimmed().constData(), 0, &options);
+    QHash<QString, QString> values;
+    for (int i = 0; i < count; ++i)
+        values.insert(QString::fromUtf8(options[i].name), QString::fromUtf8(options[i].value));
+    cupsFreeOptions(count, options);
+    return values;
+}
+
+QHash<QString, QString> jobAttributes(int id)
+{
+    QHash<QString, QString> attributes;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
+        if (!ippGetName(attr))
+            continue;
+        // Text values as they are: ippAttributeString would escape blanks
+        // and quotes, which tests comparing exact texts must not see.
+        if (ippGetCount(attr) == 1
+            && (ippGetValueTag(attr) == IPP_TAG_TEXT || ippGetValueTag(attr) == IPP_TAG_NAME
+                || ippGetValueTag(attr) == IPP_TAG_TEXTLANG || ippGetValueTag(attr) == IPP_TAG_NAMELANG)) {
+            attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(ippGetString(attr, 0, nullptr)));
+            continue;
+        }
+        char value[1024];
+        ippAttributeString(attr, value, sizeof(value));
+        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
+}
+
+QHash<QString, QString> heldJobAttributes(const QString &queue)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.txt"));
+    writeFileBytes(page, "A page.\n");
+    if (runCommand(QStringLiteral("cupsdisable"), { queue }) != 0)
+        return {};
+    QByteArray output;
+    QHash<QString, QString> attributes;
+    if (runCommand(QStringLiteral("lp"), { QStringLiteral("-d"), queue, page }, &output) == 0) {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("-(\\d+) ")).match(QString::fromUtf8(output));
+        if (match.hasMatch())
+            attributes = jobAttributes(match.captured(1).toInt());
+    }
+    runCommand(QStringLiteral("cancel"), { QStringLiteral("-a"), queue });
+    runCommand(QStringLiteral("cupsenable"), { queue });
+    return attributes;
+}
+
+void click(VelCheckBoxButton *toggle)
+{
+    QTest::mouseClick(toggle->iconButton(), Qt::LeftButton);
+}
+
+void choose(ComboBoxEx *combo, const char *choice)
+{
+    const int index = combo->findData(QLatin1String(choice));
+    if (index < 0)
+        qFatal("no item %s", choice);
+    combo->setCurrentIndex(index);
+}
+
+QString successBox()
+{
+    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
+        + QCoreApplication::translate("VelDialog", "Settings applied.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -78,3 +79,34 @@ QPushButton *groupButton(VelButtonGroup *group, const QString &accessibleName);
 class VelDialog;
 // The row of a queue in the window's queue table, or -1.
 int queueRow(VelDialog &window, const QString &queue);
+
+// lpoptions -p QUEUE as the words it prints ("PageSize=A4" ...).
+QStringList userOptions(const QString &queue);
+// The same, parsed the way CUPS reads option lists: name to exact value
+// (quotes and backslashes undone).
+QHash<QString, QString> userOptionValues(const QString &queue);
+// The attributes CUPS holds for a job, as text.
+QHash<QString, QString> jobAttributes(int id);
+// Prints one text page to QUEUE while it is stopped and returns the
+// attributes the held job got from the user's defaults; the job is then
+// cancelled and the queue started again. Empty when no job was made.
+QHash<QString, QString> heldJobAttributes(const QString &queue);
+
+class ComboBoxEx;
+class VelCheckBoxButton;
+// The child with the accessible name; the test stops when there is none.
+template<typename T>
+T *widget(QWidget &parent, const char *name)
+{
+    T *found = findNamed<T>(&parent, name);
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+// Clicks a section toggle's icon, as a user switches the section.
+void click(VelCheckBoxButton *toggle);
+// Selects the list item standing for a choice name; the test stops when
+// there is none.
+void choose(ComboBoxEx *combo, const char *choice);
+// "title|text" of the window's box after a successful Apply.
+QString successBox();

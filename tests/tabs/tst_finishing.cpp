@@ -26,61 +26,6 @@
 
 namespace {
 
-QStringList userOptions(const QString &queue)
-{
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
-}
-
-// The attributes CUPS holds for a job.
-QHash<QString, QString> jobAttributes(int id)
-{
-    QHash<QString, QString> attributes;
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        if (!ippGetName(attr))
-            continue;
-        char value[1024];
-        ippAttributeString(attr, value, sizeof(value));
-        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
-    }
-    ippDelete(response);
-    return attributes;
-}
-
-template<typename T>
-T *widget(VelDialog &window, const char *name)
-{
-    T *found = findNamed<T>(&window, name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void click(VelCheckBoxButton *toggle)
-{
-    QTest::mouseClick(toggle->iconButton(), Qt::LeftButton);
-}
-
-void choose(ComboBoxEx *combo, const char *choice)
-{
-    const int index = combo->findData(QLatin1String(choice));
-    if (index < 0)
-        qFatal("no item %s", choice);
-    combo->setCurrentIndex(index);
-}
-
-QString successBox()
-{
-    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
-        + QCoreApplication::translate("VelDialog", "Settings applied.");
-}
-
 } // namespace
 
 class TestFinishing : public QObject
@@ -200,18 +145,9 @@ void TestFinishing::appliedFinishingReachesJobs()
     const QByteArray values = readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains("cBiFld=True\n") && values.contains("cStpl=True\n"), values.constData());
 
-    QCOMPARE(runCommand("cupsdisable", { queue }), 0);
-    const QString document = dir.filePath("page.txt");
-    writeFileBytes(document, "A page.\n");
-    QByteArray output;
-    QCOMPARE(runCommand("lp", { "-d", queue, document }, &output), 0);
-    const QRegularExpressionMatch match = QRegularExpression("-(\\d+) ").match(QString::fromUtf8(output));
-    QVERIFY2(match.hasMatch(), output.constData());
-    const QHash<QString, QString> job = jobAttributes(match.captured(1).toInt());
+    const QHash<QString, QString> job = heldJobAttributes(queue);
     QCOMPARE(job.value("FldA"), QStringLiteral("Bifold"));
     QCOMPARE(job.value("Stpl"), QStringLiteral("Rear"));
-    runCommand("cancel", { "-a", queue });
-    runCommand("cupsenable", { queue });
     if (queue.endsWith(QLatin1String("-en")))
         removeQueue(queue);
 }

@@ -27,13 +27,6 @@
 
 namespace {
 
-QStringList userOptions(const QString &queue)
-{
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
-}
-
 QString reported(const ReportedValues &values, const char *key)
 {
     for (const auto &pair : values) {
@@ -64,12 +57,6 @@ void whileOpen(const std::function<void()> &inside)
         QTRY_VERIFY(QApplication::activeModalWidget());
         inside();
     });
-}
-
-QString successBox()
-{
-    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
-        + QCoreApplication::translate("VelDialog", "Settings applied.");
 }
 
 } // namespace

@@ -27,54 +27,6 @@
 
 namespace {
 
-QStringList userOptions(const QString &queue)
-{
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
-}
-
-QHash<QString, QString> jobAttributes(int id)
-{
-    QHash<QString, QString> attributes;
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        if (!ippGetName(attr))
-            continue;
-        char value[1024];
-        ippAttributeString(attr, value, sizeof(value));
-        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
-    }
-    ippDelete(response);
-    return attributes;
-}
-
-template<typename T>
-T *widget(QWidget &parent, const char *name)
-{
-    T *found = findNamed<T>(&parent, name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void click(VelCheckBoxButton *toggle)
-{
-    QTest::mouseClick(toggle->iconButton(), Qt::LeftButton);
-}
-
-void choose(ComboBoxEx *combo, const char *choice)
-{
-    const int index = combo->findData(QLatin1String(choice));
-    if (index < 0)
-        qFatal("no item %s", choice);
-    combo->setCurrentIndex(index);
-}
-
 QStringList itemData(ComboBoxEx *combo)
 {
     QStringList data;
@@ -88,12 +40,6 @@ void type(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-}
-
-QString successBox()
-{
-    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
-        + QCoreApplication::translate("VelDialog", "Settings applied.");
 }
 
 } // namespace
@@ -555,16 +501,7 @@ void TestJob::jobAppliedAndRestored()
     if (QTest::currentTestFailed())
         return;
 
-    QTemporaryDir dir;
-    QCOMPARE(runCommand("cupsdisable", { queue }), 0);
-    writeFileBytes(dir.filePath("page.txt"), "A page.\n");
-    QByteArray output;
-    QCOMPARE(runCommand("lp", { "-d", queue, dir.filePath("page.txt") }, &output), 0);
-    const QRegularExpressionMatch match = QRegularExpression("-(\\d+) ").match(QString::fromUtf8(output));
-    QVERIFY2(match.hasMatch(), output.constData());
-    QCOMPARE(jobAttributes(match.captured(1).toInt()).value("VQCollate1"), QStringLiteral("Custom1"));
-    runCommand("cancel", { "-a", queue });
-    runCommand("cupsenable", { queue });
+    QCOMPARE(heldJobAttributes(queue).value("VQCollate1"), QStringLiteral("Custom1"));
 
     openWindow(queue);
     JobTab *tab = job();

@@ -28,44 +28,9 @@ Q_DECLARE_METATYPE(PageListCheck::Message)
 
 namespace {
 
-QStringList userOptions(const QString &queue)
-{
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { "-p", queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
-}
-
-template<typename T>
-T *widget(QWidget &parent, const char *name)
-{
-    T *found = findNamed<T>(&parent, name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void click(VelCheckBoxButton *toggle)
-{
-    QTest::mouseClick(toggle->iconButton(), Qt::LeftButton);
-}
-
-void choose(ComboBoxEx *combo, const char *choice)
-{
-    const int index = combo->findData(QLatin1String(choice));
-    if (index < 0)
-        qFatal("no item %s", choice);
-    combo->setCurrentIndex(index);
-}
-
 bool marked(QLabel *label)
 {
     return label->text().contains(errorMarkText());
-}
-
-QString successBox()
-{
-    return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
-        + QCoreApplication::translate("VelDialog", "Settings applied.");
 }
 
 } // namespace
