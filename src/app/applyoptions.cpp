@@ -30,10 +30,13 @@ namespace {
 
 // lpoptions parses "-o" like a command line of its own: blanks separate
 // options and quotes group. A value that holds either is quoted, so it is
-// stored whole and exactly as the tab collected it.
+// stored whole and exactly as the tab collected it. The file lpoptions
+// writes is read back with "#" starting a comment unless a backslash
+// stands before it, and lpoptions writes "#" as it is: the value gets that
+// backslash itself, which the reader then takes away again.
 QString quoteOptionValue(const QString &value)
 {
-    static const QString special = QStringLiteral(" \t\"'\\");
+    static const QString special = QStringLiteral(" \t\"'\\#");
     bool needsQuotes = false;
     for (const QChar c : value) {
         if (special.contains(c))
@@ -42,6 +45,7 @@ QString quoteOptionValue(const QString &value)
     if (!needsQuotes)
         return value;
     QString quoted = value;
+    quoted.replace(QLatin1Char('#'), QLatin1String("\\#"));
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');

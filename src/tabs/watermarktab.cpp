@@ -364,8 +364,11 @@ void WatermarkTab::refillCustomWatermarks()
     const QString set = decodeStoredValue(QStringLiteral("CustomWatermarkSet"),
                                           readValue(QStringLiteral("CustomWatermarkSet")));
     if (set.isEmpty()) {
+        // The first selection of a queue stores its defaults: a stored
+        // value equal to the default is no choice of the user's either.
         const QString name = customDefaultText(texts->defaultValue());
-        if (!name.isEmpty() && readValue(QStringLiteral("Wtxt")).isEmpty())
+        const QString stored = readValue(QStringLiteral("Wtxt"));
+        if (!name.isEmpty() && (stored.isEmpty() || stored == texts->defaultValue()))
             selectText(name);
     } else {
         cmbBxWtxt->setCurrentIndex(cmbBxWtxt->findText(set, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -424,7 +427,19 @@ void WatermarkTab::handleWatermarkSelection(const QString &selection)
     } else {
         applySettings(customWatermarks.value(selection));
     }
+    keepBlackWithoutColour();
     updateCustomButtons();
+}
+
+void WatermarkTab::keepBlackWithoutColour()
+{
+    // A monochrome printer stamps in black, whatever the list offers or a
+    // text's settings say; the list is locked on it.
+    if (lookup("ColorModel"))
+        return;
+    cmbBxClr->setEnabled(false);
+    lblWClr->setEnabled(false);
+    cmbBxClr->setCurrentIndex(cmbBxClr->findChoiceItem(kBlack));
 }
 
 void WatermarkTab::toggleWatermarkSection(bool checked)
@@ -436,10 +451,7 @@ void WatermarkTab::toggleWatermarkSection(bool checked)
     for (QWidget *widget : std::initializer_list<QWidget *>{ lblWtxt, cmbBxWtxt, lblWFnt, cmbBxWFnt, lblWSze, cmbBxWsze })
         widget->setEnabled(checked);
     if (!lookup("ColorModel")) {
-        // A monochrome printer stamps in black, whatever the list offers.
-        cmbBxClr->setEnabled(false);
-        lblWClr->setEnabled(false);
-        cmbBxClr->setCurrentIndex(cmbBxClr->findChoiceItem(kBlack));
+        keepBlackWithoutColour();
     } else {
         cmbBxClr->setEnabled(checked);
         lblWClr->setEnabled(checked);

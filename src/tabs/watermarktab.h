@@ -62,6 +62,7 @@ private:
     void refillCustomWatermarks();
     void loadCustomWatermarks();
     void saveBeforeCollecting();
+    void keepBlackWithoutColour();
     Settings settingsFromWidgets() const;
     void applySettings(const Settings &settings);
     bool isCustomText(const QString &text) const;

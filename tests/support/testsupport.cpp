@@ -178,14 +178,16 @@ QStringList userOptions(const QString &queue)
 
 QHash<QString, QString> userOptionValues(const QString &queue)
 {
-    QByteArray output;
-    runCommand(QStringLiteral("lpoptions"), { QStringLiteral("-p"), queue }, &output);
-    cups_option_t *options = nullptr;
-    const int count = cupsParseOptions(output.trimmed().constData(), 0, &options);
+    // Read by libcups from the user's defaults, as lp reads them: the
+    // listing of "lpoptions -p" shows values raw and cannot be parsed back
+    // when they hold quotes or backslashes.
     QHash<QString, QString> values;
-    for (int i = 0; i < count; ++i)
-        values.insert(QString::fromUtf8(options[i].name), QString::fromUtf8(options[i].value));
-    cupsFreeOptions(count, options);
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest)
+        return values;
+    for (int i = 0; i < dest->num_options; ++i)
+        values.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
+    cupsFreeDests(1, dest);
     return values;
 }
 

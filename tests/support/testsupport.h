@@ -82,8 +82,7 @@ int queueRow(VelDialog &window, const QString &queue);
 
 // lpoptions -p QUEUE as the words it prints ("PageSize=A4" ...).
 QStringList userOptions(const QString &queue);
-// The same, parsed the way CUPS reads option lists: name to exact value
-// (quotes and backslashes undone).
+// The user's defaults for QUEUE as lp uses them: name to exact value.
 QHash<QString, QString> userOptionValues(const QString &queue);
 // The attributes CUPS holds for a job, as text.
 QHash<QString, QString> jobAttributes(int id);
