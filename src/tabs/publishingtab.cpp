@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,9 +25,23 @@ namespace {
 const int kMaxPages = 50;
 const int kLastPage = 511;
 
+// A pasted list may hold thousands of tokens: each pattern is compiled once.
 bool exactly(const char *pattern, const QString &text)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern))).match(text).hasMatch();
+    static QHash<const char *, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end())
+        it = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern))));
+    return it->match(text).hasMatch();
+}
+
+bool hasDigit(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
 }
 
 // A page number as typed; anything longer than seven digits is simply far
@@ -72,12 +87,12 @@ PageListCheck checkPageList(const QString &text, bool frontCoverBothSides)
     const char *openRange = " *([2-9]|[1-9]\\d+) *- *";
     for (int i = 0; i <= last; ++i) {
         const QString &token = tokens.at(i);
-        const bool hasDigit = token.contains(QRegularExpression(QStringLiteral("\\d")));
+        const bool digits = hasDigit(token);
         if (token.contains(QLatin1Char('-')) && !exactly(closedRange, token) && !(i == last && exactly(openRange, token))) {
             result.message = Message::SpecifyPages;
             return result;
         }
-        if ((i < last && !hasDigit) || exactly(" *\\d+ +\\d+ *", token)) {
+        if ((i < last && !digits) || exactly(" *\\d+ +\\d+ *", token)) {
             result.message = Message::SpecifyPages;
             return result;
         }
@@ -127,7 +142,7 @@ PageListCheck checkPageList(const QString &text, bool frontCoverBothSides)
         return result;
     }
     // A trailing "," or blank: still being typed.
-    if (!tokens.at(last).contains(QRegularExpression(QStringLiteral("\\d")))) {
+    if (!hasDigit(tokens.at(last))) {
         result.message = Message::Keep;
         return result;
     }

@@ -161,23 +161,34 @@ QString state(VelDialog &window, const QStringList &words, const QString &step)
 QList<GoldenCase> readGoldenFile(const QString &fileName)
 {
     QList<GoldenCase> cases;
-    const QString text = QString::fromUtf8(readFileBytes(fixturePath(QStringLiteral("golden/") + fileName)));
+    const QByteArray bytes = readFileBytes(fixturePath(QStringLiteral("golden/") + fileName));
+    // A lost or emptied table must fail, not leave a test with no rows.
+    if (bytes.isNull())
+        qFatal("golden file %s cannot be read", qPrintable(fileName));
+    const QString text = QString::fromUtf8(bytes);
     GoldenCase current;
+    bool open = false;
     for (const QString &raw : text.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1String("case:"))) {
+            if (open)
+                qFatal("golden file %s: case %s has no end", qPrintable(fileName), qPrintable(current.name));
             current = GoldenCase();
             current.name = line.mid(5).trimmed();
+            open = true;
         } else if (line.startsWith(QLatin1String("queue:"))) {
             current.queue = line.mid(6).trimmed();
         } else if (line == QLatin1String("end")) {
             cases << current;
+            open = false;
         } else {
             current.steps << line;
         }
     }
+    if (open || cases.isEmpty())
+        qFatal("golden file %s holds no complete case", qPrintable(fileName));
     return cases;
 }
 

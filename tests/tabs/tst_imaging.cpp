@@ -497,6 +497,11 @@ void TestImaging::adjustmentAppliedAndRestored()
     QVERIFY(!options.join(' ').contains(QLatin1String("fCaHr")));
     const QByteArray values = readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains("fCaHr=2.5\n") && values.contains("HueIndex="), values.constData());
+    // A job printed afterwards carries the adjustment in whole steps (CUPS
+    // turns "True" into an IPP boolean).
+    const QHash<QString, QString> job = heldJobAttributes(queue);
+    QCOMPARE(job.value("Cadj"), QStringLiteral("true"));
+    QCOMPARE(job.value("CaHr"), QStringLiteral("2.0"));
     {
         VelDialog window;
         window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);

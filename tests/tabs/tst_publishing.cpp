@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,16 +155,13 @@ void TestPublishing::pageListsStayCheap_data()
     }() << int(PageListCheck::Message::TooMany);
 }
 
-// Whatever is pasted, the check reads the text once and builds at most 51
-// pages: no large allocation, no visible delay.
+// Whatever is pasted, the check gives its answer without expanding ranges
+// past the limits (bench/bench_pagelist times it).
 void TestPublishing::pageListsStayCheap()
 {
     QFETCH(QString, typed);
     QFETCH(int, message);
-    QElapsedTimer clock;
-    clock.start();
     const PageListCheck check = checkPageList(typed, false);
-    QVERIFY2(clock.elapsed() < 2000, "the page list took seconds");
     QCOMPARE(int(check.message), message);
     QVERIFY(check.normalized.size() < 2048);
 }
@@ -239,6 +235,10 @@ void TestPublishing::coversAndInsertsAppliedAndRestored()
                               "VxPageInsertEnabled=True\n", "Pins=On\n", "VxPageinsertValue=1\n",
                               "VxPageinsertNums=3,5,6,7,10\n", "VxIntLvEnabled=False\n", "VxIntLvValue=0\n" })
         QVERIFY2(values.contains(line), qPrintable(line + ("in " + values)));
+    // A job printed afterwards takes its covers from the applied sources.
+    const QHash<QString, QString> job = heldJobAttributes(queue);
+    QCOMPARE(job.value("CvrM"), QStringLiteral("Tray1"));
+    QCOMPARE(job.value("Pmed"), QStringLiteral("MPTray"));
 
     VelDialog *window = openWindow(queue);
     auto *tab = window->publishingTab();
