@@ -248,6 +248,10 @@
         <source>Moire Prevention</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>600 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobTab</name>

@@ -248,6 +248,10 @@
         <source>Moire Prevention</source>
         <translation>Prévention du moiré</translation>
     </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 ppp</translation>
+    </message>
 </context>
 <context>
     <name>JobTab</name>

@@ -248,6 +248,10 @@
         <source>Moire Prevention</source>
         <translation>Prevenzione moiré</translation>
     </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
 </context>
 <context>
     <name>JobTab</name>

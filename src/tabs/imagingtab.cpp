@@ -173,7 +173,7 @@ void ImagingTab::afterLoadValues()
     refreshTonerSave();
     if (!lookup("Resolution")) {
         cmbBxResolution->clear();
-        cmbBxResolution->addItem(QStringLiteral("600 dpi"));
+        cmbBxResolution->addItem(tr("600 dpi"));
     }
     const vOption *colorModel = lookup("ColorModel");
     if (!colorModel) {

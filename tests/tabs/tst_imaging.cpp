@@ -430,7 +430,7 @@ void TestImaging::reducedModel()
     auto *resolution = findNamed<ComboBoxEx>(&tab, "cmbBxResolution");
     QVERIFY(!resolution->isEnabled());
     QCOMPARE(resolution->count(), 1);
-    QCOMPARE(resolution->currentText(), QStringLiteral("600 dpi"));
+    QCOMPARE(resolution->currentText(), QCoreApplication::translate("ImagingTab", "600 dpi"));
     auto *colour = findNamed<VelButtonGroup>(&tab, "butGroupColorModelImaging");
     QCOMPARE(colour->selectedIndex(), 1);
     QVERIFY(!colour->isEnabled());

@@ -239,10 +239,6 @@ void TestJob::emailAddresses()
     type(widget<QLineEdit>(*job(), "lnEditJobEmail"), address);
     QCOMPARE(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled(), valid);
     QCOMPARE(job()->collectValues().value("Email"), address);
-    // The field refuses a 129th character and what no address holds.
-    auto *field = widget<QLineEdit>(*job(), "lnEditJobEmail");
-    type(field, QString(130, QLatin1Char('a')) + QStringLiteral(" \""));
-    QCOMPARE(field->text(), QString(128, QLatin1Char('a')));
 }
 
 void TestJob::fieldsRefuseWhatTheyMustNot_data()
@@ -252,30 +248,35 @@ void TestJob::fieldsRefuseWhatTheyMustNot_data()
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("shown");
+    // Each key typed runs the window's constraint pass: long inputs start
+    // from a field already filled up to just below its limit.
+    QTest::addColumn<QString>("prefill");
     const QString quote = QStringLiteral("\"");
-    QTest::newRow("name: blank first") << "chkButUserLogin" << "lnEditLoginUserName" << false << " ann" << "ann";
+    QTest::newRow("name: blank first") << "chkButUserLogin" << "lnEditLoginUserName" << false << " ann" << "ann" << QString();
     QTest::newRow("name: quote") << "chkButUserLogin" << "lnEditLoginUserName" << false << "an" + quote + "n"
-                                 << "ann";
-    QTest::newRow("name: 257 typed") << "chkButUserLogin" << "lnEditLoginUserName" << false << QString(257, 'x')
-                                     << QString(256, 'x');
+                                 << "ann" << QString();
+    QTest::newRow("name: 257 typed") << "chkButUserLogin" << "lnEditLoginUserName" << false << "xx"
+                                     << QString(256, 'x') << QString(255, 'x');
     QTest::newRow("password: quote") << "chkButUserLogin" << "lnEditLoginPassword" << false << "p" + quote + "w"
-                                     << "pw";
+                                     << "pw" << QString();
     QTest::newRow("name: pasted with a quote") << "chkButUserLogin" << "lnEditLoginUserName" << true
-                                               << "ann" + quote << "";
+                                               << "ann" + quote << "" << QString();
     QTest::newRow("name: pasted line break") << "chkButUserLogin" << "lnEditLoginUserName" << true << "ann\nbob"
-                                             << "";
-    QTest::newRow("password: pasted tab") << "chkButUserLogin" << "lnEditLoginPassword" << true << "pw\tx" << "";
-    QTest::newRow("job name: pasted 200") << "" << "lnEditJobName" << true << QString(200, 'j') << QString(128, 'j');
-    QTest::newRow("job name: quote first") << "" << "lnEditJobName" << false << quote + "job" << "job";
+                                             << "" << QString();
+    QTest::newRow("password: pasted tab") << "chkButUserLogin" << "lnEditLoginPassword" << true << "pw\tx" << "" << QString();
+    QTest::newRow("job name: pasted 200") << "" << "lnEditJobName" << true << QString(200, 'j') << QString(128, 'j') << QString();
+    QTest::newRow("job name: quote first") << "" << "lnEditJobName" << false << quote + "job" << "job" << QString();
     QTest::newRow("e-mail: pasted line break") << "chkButJobEmail" << "lnEditJobEmail" << true
-                                               << "ann@example.com\nBcc: x@example.com" << "";
+                                               << "ann@example.com\nBcc: x@example.com" << "" << QString();
     QTest::newRow("e-mail: pasted 129") << "chkButJobEmail" << "lnEditJobEmail" << true << QString(129, 'a')
-                                        << QString(128, 'a');
+                                        << QString(128, 'a') << QString();
     QTest::newRow("access code: letters pasted") << "chkButVQCollate1" << "lnEditJobStorage" << true << "12ab"
-                                                 << "12";
-    QTest::newRow("box number: letters pasted") << "chkButVQCollate1" << "lnEditBoxNumber" << true << "7x" << "";
+                                                 << "12" << QString();
+    QTest::newRow("box number: letters pasted") << "chkButVQCollate1" << "lnEditBoxNumber" << true << "7x" << "" << QString();
     QTest::newRow("account ID: nine digits") << "chkButVxManagment" << "lnEditAccountID" << false << "123456789"
-                                             << "12345678";
+                                             << "12345678" << QString();
+    QTest::newRow("e-mail: 129 typed") << "chkButJobEmail" << "lnEditJobEmail" << false << "aa \"" << QString(128, 'a')
+                                       << QString(127, 'a');
 }
 
 // Typing and pasting obey the same limits: what a field refuses is never
@@ -287,6 +288,7 @@ void TestJob::fieldsRefuseWhatTheyMustNot()
     QFETCH(bool, paste);
     QFETCH(QString, input);
     QFETCH(QString, shown);
+    QFETCH(QString, prefill);
     VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
     JobTab *tab = job();
     if (!toggle.isEmpty())
@@ -300,6 +302,8 @@ void TestJob::fieldsRefuseWhatTheyMustNot()
     auto *edit = widget<QLineEdit>(*tab, field.toLatin1().constData());
     QVERIFY(edit->isEnabled());
     edit->setFocus();
+    edit->setText(prefill);
+    QCOMPARE(edit->text(), prefill);
     if (paste) {
         QApplication::clipboard()->setText(input);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
