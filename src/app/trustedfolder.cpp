@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,6 +223,30 @@ bool TrustedFolder::write(const QString &name, const QByteArray &content, QStrin
     }
     ::fsync(m_fd);
     return true;
+}
+
+QStringList TrustedFolder::fileNames() const
+{
+    QStringList names;
+    if (!isTrusted())
+        return names;
+    // A second descriptor of the same folder: closedir closes it, not ours.
+    const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return names;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st;
+        if (::fstatat(m_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 bool TrustedFolder::remove(const QString &name) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,6 +52,9 @@ public:
     // Replaces the file through a private temporary file and a rename; the
     // old file survives any failure. The file is readable by its owner only.
     bool write(const QString &name, const QByteArray &content, QString *problem = nullptr) const;
+    // The names of the regular files in the folder (links and other kinds
+    // left out), in no particular order.
+    QStringList fileNames() const;
     bool remove(const QString &name) const;
     bool rename(const QString &from, const QString &to) const;
 
