@@ -466,6 +466,323 @@
     </message>
 </context>
 <context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Tamaño de impresión</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Tipo de medio</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Dúplex</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Acabado</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Separación</translation>
+    </message>
+    <message>
+        <source>Folding mode</source>
+        <translation>Modo de plegado</translation>
+    </message>
+    <message>
+        <source>Folding side</source>
+        <translation>Lado de plegado</translation>
+    </message>
+    <message>
+        <source>Folding direction</source>
+        <translation>Dirección de plegado</translation>
+    </message>
+    <message>
+        <source>Folding method</source>
+        <translation>Método de plegado</translation>
+    </message>
+    <message>
+        <source>Z-Folding direction</source>
+        <translation>Dirección de plegado en Z</translation>
+    </message>
+    <message>
+        <source>Z-Folding method</source>
+        <translation>Método de plegado en Z</translation>
+    </message>
+    <message>
+        <source>Bi-Folding side</source>
+        <translation>Lado de plegado por la mitad</translation>
+    </message>
+    <message>
+        <source>Bi-Fold folding method</source>
+        <translation>Método de plegado por la mitad</translation>
+    </message>
+    <message>
+        <source>Staple</source>
+        <translation>Grapar</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Método de grapado</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Perforación</translation>
+    </message>
+    <message>
+        <source>Imaging</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Trapping</source>
+        <translation>Reventado</translation>
+    </message>
+    <message>
+        <source>Gloss mode</source>
+        <translation>Modo de brillo</translation>
+    </message>
+    <message>
+        <source>CIE optimization</source>
+        <translation>Optimización CIE</translation>
+    </message>
+    <message>
+        <source>Halftone screen</source>
+        <translation>Trama de medios tonos</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>TonerSave</source>
+        <translation>Ahorro de tóner</translation>
+    </message>
+    <message>
+        <source>HSL/Color Balance</source>
+        <translation>HSL/Equilibrio de color</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>Monochrome adjustment</source>
+        <translation>Ajuste monocromático</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Color reproduction</source>
+        <translation>Reproducción del color</translation>
+    </message>
+    <message>
+        <source>Color conversion</source>
+        <translation>Conversión de color</translation>
+    </message>
+    <message>
+        <source>VIR</source>
+        <translation>VIR</translation>
+    </message>
+    <message>
+        <source>Print grays with black toner</source>
+        <translation>Imprimir grises con tóner negro</translation>
+    </message>
+    <message>
+        <source>Moire Prevention</source>
+        <translation>Prevención de moiré</translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation>Publicación</translation>
+    </message>
+    <message>
+        <source>Cover mode</source>
+        <translation>Modo de portada</translation>
+    </message>
+    <message>
+        <source>Page insert</source>
+        <translation>Inserción de páginas</translation>
+    </message>
+    <message>
+        <source>Transparency interleaving</source>
+        <translation>Intercalado de transparencias</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Configuración del trabajo</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilidad de trabajos</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nombre del trabajo</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notificación del trabajo por correo electrónico</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Inicio de sesión de usuario</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Select profile:</source>
+        <translation>Seleccionar perfil:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Guardar perfiles</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation>Valor predeterminado de fábrica</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impresión privada</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Buzón personalizado</translation>
+    </message>
+    <message>
+        <source>Custom watermark</source>
+        <translation>Marca de agua personalizada</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Blanco y negro</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditDialog</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>The profile could not be changed.</source>
+        <translation>No se pudo modificar el perfil.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Save Profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>No se pudo añadir el perfil. Se ha alcanzado el número máximo de 25 perfiles.</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name</source>
+        <translation>Debe introducir un nombre de perfil</translation>
+    </message>
+    <message>
+        <source>This name is reserved</source>
+        <translation>Este nombre está reservado</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>No se pudo guardar el perfil.</translation>
+    </message>
+</context>
+<context>
     <name>PublishingTab</name>
     <message>
         <source>Publishing</source>

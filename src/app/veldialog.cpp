@@ -11,6 +11,7 @@
 #include "tabs/imagingtab.h"
 #include "tabs/jobtab.h"
 #include "tabs/watermarktab.h"
+#include "profiles/profiledialogs.h"
 #include "tabs/placeholdertab.h"
 #include "tabs/printertab.h"
 #include "tabs/publishingtab.h"
@@ -125,7 +126,14 @@ VelDialog::VelDialog(QWidget *parent)
     saveAsButton->setFocusPolicy(Qt::NoFocus);
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
+    connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
     profilesButton = new QPushButton(tr("Profiles") + QLatin1String("..."), this);
+    m_profileDialog = new ProfileDialog(this, sharedTabs);
+    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
+    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
     profilesButton->setFocusPolicy(Qt::NoFocus);
     profilesButton->setEnabled(false);
 

@@ -14,6 +14,8 @@ class GeneralTab;
 class ImagingTab;
 class PublishingTab;
 class VelTabWidget;
+class ProfileDialog;
+class ProfileSaveDialog;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
 bool refuseRoot(uid_t effectiveUid, QWidget *parent);
@@ -45,6 +47,8 @@ public:
     QDialogButtonBox *buttons() const { return buttonBox; }
     QPushButton *saveAs() const { return saveAsButton; }
     QPushButton *profiles() const { return profilesButton; }
+    ProfileSaveDialog *profileSaveDialog() const { return m_profileSaveDialog; }
+    ProfileDialog *profileDialog() const { return m_profileDialog; }
     int passCount() const { return constraintPassCount; }
     bool isCloseAllowed() const { return closeAllowed; }
 
@@ -81,6 +85,8 @@ private:
     bool closeAllowed = true;
     qint32 constraintPassCount = 0;
     QPushButton *saveAsButton = nullptr;
+    ProfileSaveDialog *m_profileSaveDialog = nullptr;
+    ProfileDialog *m_profileDialog = nullptr;
     QPushButton *profilesButton = nullptr;
     VelTabWidget *tabWidget = nullptr;
     QDialogButtonBox *buttonBox = nullptr;

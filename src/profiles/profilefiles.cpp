@@ -2,15 +2,20 @@
 
 #include "app/applyoptions.h"
 #include "app/trustedfolder.h"
+#include "model/optionmodel.h"
+#include "model/ppdloader.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 #include <cups/cups.h>
 
 #include <algorithm>
 
-const char *const kFactoryDefault = "Factory Default";
+// Shown translated (context "ProfileDialog"); never a file name.
+const char *const kFactoryDefault = QT_TRANSLATE_NOOP("ProfileDialog", "Factory Default");
 
 namespace {
 
@@ -213,4 +218,122 @@ QString profileModelName(const QString &name)
         return QString();
     const QByteArray model = lines.at(1).trimmed();
     return QString::fromUtf8(model.mid(1, model.size() - 2));
+}
+
+QString modelPpdDir()
+{
+    const QString dir = qEnvironmentVariable("OPTIDESK_MODEL_PPD_DIR");
+    if (dir.isEmpty())
+        return QStringLiteral("/usr/share/velmora/ppd9.2/");
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+QString modelPpdFileName(const QString &modelLine)
+{
+    QString name = modelLine;
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (name.contains(QLatin1String("VPDL")))
+        name.remove(QLatin1String("_VPDL"));
+    name.replace(QLatin1String("B/W"), QLatin1String("Monochrome"));
+    name.replace(QLatin1String("Ostra/Brixo"), QLatin1String("Ostra"));
+    if (name.contains(QLatin1String("VPSL")))
+        name.remove(QLatin1String("_VPSL"));
+    // A line edited by hand must not lead out of the model folder.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)))
+        return QString();
+    return name + QStringLiteral(".ppd");
+}
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ProfileDialog", text);
+}
+
+QString onOff(bool on)
+{
+    return on ? translated(QT_TRANSLATE_NOOP("ProfileDialog", "On")) : translated(QT_TRANSLATE_NOOP("ProfileDialog", "Off"));
+}
+
+QString displayText(const QString &key, const QString &value, const vOptionCatalog *model)
+{
+    if (!model)
+        return QStringLiteral("ERROR 3");
+    if (const vOption *option = model->lookup(key)) {
+        if (const vChoice *choice = option->findChoice(value))
+            return choice->text();
+        if (key == QLatin1String("VQCollate1") && value == QLatin1String("Custom1"))
+            return translated(QT_TRANSLATE_NOOP("ProfileDialog", "Private print"));
+        if (key == QLatin1String("VQCollate1") && value == QLatin1String("Custom2"))
+            return translated(QT_TRANSLATE_NOOP("ProfileDialog", "Custom box"));
+        if (key == QLatin1String("VxManagment"))
+            return value == QLatin1String("Default") ? QStringLiteral("ERROR 1") : onOff(true);
+        if (key == QLatin1String("JobName"))
+            return value == QLatin1String("off") ? QStringLiteral("ERROR 1") : onOff(true);
+        if (key == QLatin1String("Wtxt"))
+            return translated(QT_TRANSLATE_NOOP("ProfileDialog", "Custom watermark"));
+        return QStringLiteral("ERROR 1");
+    }
+    if (key == QLatin1String("VxCoverModeEnabled") || key == QLatin1String("VxPageInsertEnabled")
+        || key == QLatin1String("VxIntLvEnabled") || key == QLatin1String("UserLogin"))
+        return onOff(value == QLatin1String("True"));
+    if (key == QLatin1String("ProfileDescription"))
+        return value;
+    if (key == QLatin1String("EMailNotification"))
+        return value == QLatin1String("off") ? onOff(false) : value;
+    if (key == QLatin1String("CustomJobName"))
+        return onOff(true);
+    if (key == QLatin1String("PGT_enabled"))
+        return onOff(value == QLatin1String("ON"));
+    if (key == QLatin1String("ColorModel"))
+        return translated(QT_TRANSLATE_NOOP("ProfileDialog", "Black & white"));
+    return QStringLiteral("ERROR 2");
+}
+
+} // namespace
+
+QHash<QString, QString> profileSummary(const QString &name)
+{
+    QHash<QString, QString> summary;
+    std::unique_ptr<vOptionCatalog> model;
+    static const QRegularExpression modelLine(QStringLiteral("^\\[Velmora.*\\]$|^\\[Ostra.*\\]$|^\\[Dunmore.*\\]$"));
+    for (const QByteArray &raw : linesOf(readProfile(name))) {
+        const QString line = QString::fromUtf8(raw.endsWith('\r') ? raw.chopped(1) : raw);
+        if (modelLine.match(line).hasMatch() && !line.contains(QLatin1String("Profile"))) {
+            const QString file = modelPpdFileName(line);
+            model = file.isEmpty() ? nullptr : loadPPDFile(modelPpdDir() + file);
+            if (line.contains(QLatin1String("Generic")))
+                summary.insert(QStringLiteral("Generic"), QStringLiteral("True"));
+            if (line.contains(QLatin1String("VPSL")))
+                summary.insert(QStringLiteral("VPSL"), QStringLiteral("True"));
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0 || equals == line.size() - 1)
+            continue;
+        const QString key = line.left(equals);
+        summary.insert(key, displayText(key, line.mid(equals + 1), model.get()));
+    }
+    return summary;
+}
+
+QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog)
+{
+    QHash<QString, QString> summary;
+    if (!catalog)
+        return summary;
+    for (const vOption *option : catalog->allOptions()) {
+        if (option->fromPPD() && option->defaultChoice())
+            summary.insert(option->keyword(), option->defaultChoice()->text());
+    }
+    if (catalog->rasterFilter())
+        summary.insert(QStringLiteral("Generic"), QStringLiteral("True"));
+    if (catalog->vpslFilter())
+        summary.insert(QStringLiteral("VPSL"), QStringLiteral("True"));
+    for (const char *key : { "VxCoverModeEnabled", "VxPageInsertEnabled", "VxIntLvEnabled", "UserLogin" })
+        summary.insert(QLatin1String(key), onOff(false));
+    return summary;
 }

@@ -2,6 +2,7 @@
 
 #include "app/settingsfiles.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,3 +65,20 @@ void loadProfile(const QString &name);
 // A profile's description (line breaks restored) and the model line's name.
 QString profileDescription(const QString &name);
 QString profileModelName(const QString &name);
+
+class vOptionCatalog;
+
+// Where the model PPDs for summaries lie: "/usr/share/velmora/ppd9.2/", or
+// the folder OPTIDESK_MODEL_PPD_DIR names (for tests and demos).
+QString modelPpdDir();
+// The model PPD's file name derived from a profile's model line
+// ("[Velmora C4500]" gives "Velmora_C4500.ppd"); empty when the line names
+// no file inside that folder.
+QString modelPpdFileName(const QString &modelLine);
+// What a profile holds, as the summary shows it: key to display text (in
+// the user's language where it is a choice's text, "ERROR 1/2/3" where it
+// cannot be told). "Generic" and "VPSL" say for which kind of model it was
+// saved.
+QHash<QString, QString> profileSummary(const QString &name);
+// The same for "Factory Default": the defaults of `catalog` (may be null).
+QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog);

@@ -469,9 +469,19 @@ void TestPPDLoader::ppdOptionsNamedLikeProgramOptionsAreNotRead()
 
 void TestPPDLoader::loadsQueueFromCups()
 {
+    // A folder of its own for temporary files: /tmp is shared with the
+    // tests running beside this one.
+    QTemporaryDir temp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
     const QString tempDir = QDir::tempPath();
+    QCOMPARE(tempDir, temp.path());
     const QStringList before = QDir(tempDir).entryList(QDir::Files);
     const auto catalog = loadQueueCatalog(QStringLiteral("velmora-c4500"));
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
     QVERIFY2(catalog, "the private cupsd should serve the fixture queue");
     QCOMPARE(catalog->queueName(), QStringLiteral("velmora-c4500"));
     QCOMPARE(catalog->modelName(), QStringLiteral("Velmora C4500"));
