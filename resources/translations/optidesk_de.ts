@@ -731,6 +731,54 @@
         <source>Black &amp; white</source>
         <translation>Schwarzweiß</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Profiles (*.cfg)</source>
+        <translation>Profile (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>The profile could not be exported.</source>
+        <translation>Das Profil konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This file is not a profile.</source>
+        <translation>Diese Datei ist kein Profil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a profile name.</source>
+        <translation>„%1“ kann nicht als Profilname verwendet werden.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; already exists.</source>
+        <translation>Ein Profil namens „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Das Profil konnte nicht hinzugefügt werden. Die maximale Anzahl von 25 Profilen wurde erreicht.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

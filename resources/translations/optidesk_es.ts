@@ -731,6 +731,54 @@
         <source>Black &amp; white</source>
         <translation>Blanco y negro</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Profiles (*.cfg)</source>
+        <translation>Perfiles (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>The profile could not be exported.</source>
+        <translation>No se ha podido exportar el perfil.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se ha podido leer el archivo.</translation>
+    </message>
+    <message>
+        <source>This file is not a profile.</source>
+        <translation>Este archivo no es un perfil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a profile name.</source>
+        <translation>«%1» no se puede usar como nombre de perfil.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; already exists.</source>
+        <translation>Ya existe un perfil llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>No se pudo añadir el perfil. Se ha alcanzado el número máximo de 25 perfiles.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>No se pudo guardar el perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

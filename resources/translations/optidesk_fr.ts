@@ -731,6 +731,54 @@
         <source>Black &amp; white</source>
         <translation>Noir et blanc</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Profiles (*.cfg)</source>
+        <translation>Profils (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>The profile could not be exported.</source>
+        <translation>Le profil n&apos;a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This file is not a profile.</source>
+        <translation>Ce fichier n&apos;est pas un profil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a profile name.</source>
+        <translation>« %1 » ne peut pas servir de nom de profil.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; already exists.</source>
+        <translation>Un profil nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Impossible d&apos;ajouter le profil. Le nombre maximal de 25 profils a été atteint.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer le profil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

@@ -731,6 +731,54 @@
         <source>Black &amp; white</source>
         <translation>Bianco e nero</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <source>Profiles (*.cfg)</source>
+        <translation>Profili (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Esporta profilo</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Importa profilo</translation>
+    </message>
+    <message>
+        <source>The profile could not be exported.</source>
+        <translation>Impossibile esportare il profilo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>This file is not a profile.</source>
+        <translation>Questo file non è un profilo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a profile name.</source>
+        <translation>«%1» non può essere usato come nome di profilo.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; already exists.</source>
+        <translation>Esiste già un profilo denominato «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Impossibile aggiungere il profilo. È stato raggiunto il numero massimo di 25 profili.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Impossibile salvare il profilo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

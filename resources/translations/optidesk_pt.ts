@@ -731,6 +731,54 @@
         <source>Black &amp; white</source>
         <translation>Preto e branco</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Profiles (*.cfg)</source>
+        <translation>Perfis (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>The profile could not be exported.</source>
+        <translation>Não foi possível exportar o perfil.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o ficheiro.</translation>
+    </message>
+    <message>
+        <source>This file is not a profile.</source>
+        <translation>Este ficheiro não é um perfil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a profile name.</source>
+        <translation>«%1» não pode ser usado como nome de perfil.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; already exists.</source>
+        <translation>Já existe um perfil com o nome «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Não foi possível adicionar o perfil. Foi atingido o número máximo de 25 perfis.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Não foi possível guardar o perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

@@ -7,6 +7,8 @@
 #include "tabs/finishingtab.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -291,6 +293,16 @@ ProfileDialog::ProfileDialog(QWidget *window, std::shared_ptr<QList<Tab *>> tabs
     grid->addWidget(m_save, 2, 2);
     grid->addWidget(m_edit, 3, 2);
     grid->addWidget(m_delete, 4, 2);
+    // Profiles travel between machines and colleagues as their files.
+    m_export = new QPushButton(tr("Export..."), this);
+    m_import = new QPushButton(tr("Import..."), this);
+    grid->addWidget(m_export, 5, 2);
+    grid->addWidget(m_import, 6, 2);
+    m_pickFile = [this](bool save, const QString &suggested) {
+        const QString filter = tr("Profiles (*.cfg)");
+        return save ? QFileDialog::getSaveFileName(this, tr("Export Profile"), suggested, filter)
+                    : QFileDialog::getOpenFileName(this, tr("Import Profile"), QDir::homePath(), filter);
+    };
     m_tree = new QTreeWidget(this);
     m_tree->setAccessibleName(QStringLiteral("treeProfileSummary"));
     m_tree->setColumnCount(2);
@@ -329,6 +341,9 @@ ProfileDialog::ProfileDialog(QWidget *window, std::shared_ptr<QList<Tab *>> tabs
     connect(m_edit, &QPushButton::clicked, this, &ProfileDialog::fillProfileTable);
     connect(m_delete, &QPushButton::clicked, this, &ProfileDialog::deleteProfile);
     connect(m_delete, &QPushButton::clicked, this, &ProfileDialog::fillProfileTable);
+    connect(m_export, &QPushButton::clicked, this, &ProfileDialog::exportProfile);
+    connect(m_import, &QPushButton::clicked, this, &ProfileDialog::importProfile);
+    connect(m_import, &QPushButton::clicked, this, &ProfileDialog::fillProfileTable);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -389,6 +404,7 @@ void ProfileDialog::showSummary(int row)
     const bool item = m_table->item(row, 0) != nullptr;
     m_edit->setEnabled(item && row != 0);
     m_delete->setEnabled(item && row != 0);
+    m_export->setEnabled(item && row != 0);
     if (!item)
         return;
     const QHash<QString, QString> summary =
@@ -444,4 +460,53 @@ void ProfileDialog::launchProfileEditDialog()
     // value when the model's PPD is missing, which is no description.
     m_editDialog->setProfile(name, profileDescription(name));
     m_editDialog->exec();
+}
+
+void ProfileDialog::exportProfile()
+{
+    const QString name = currentName();
+    if (m_table->currentRow() <= 0 || name.isEmpty())
+        return;
+    const QString target = m_pickFile(true, QDir::home().filePath(name + QStringLiteral(".cfg")));
+    if (target.isEmpty())
+        return;
+    QString problem;
+    if (!::exportProfile(name, target, &problem)) {
+        QMessageBox box(QMessageBox::Warning, tr("Export Profile"), tr("The profile could not be exported."),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(problem);
+        box.exec();
+    }
+}
+
+void ProfileDialog::importProfile()
+{
+    const QString source = m_pickFile(false, QString());
+    if (source.isEmpty())
+        return;
+    QString name;
+    QString message;
+    switch (::importProfile(source, &name)) {
+    case ProfileImport::Done:
+        return;
+    case ProfileImport::Unreadable:
+        message = tr("The file could not be read.");
+        break;
+    case ProfileImport::NotAProfile:
+        message = tr("This file is not a profile.");
+        break;
+    case ProfileImport::BadName:
+        message = tr("\"%1\" cannot be used as a profile name.").arg(name);
+        break;
+    case ProfileImport::Exists:
+        message = tr("A profile named \"%1\" already exists.").arg(name);
+        break;
+    case ProfileImport::LimitReached:
+        message = tr("The profile could not be added. A maximum profile count of 25 has been reached.");
+        break;
+    case ProfileImport::NotWritten:
+        message = tr("The profile could not be saved.");
+        break;
+    }
+    QMessageBox::warning(this, tr("Import Profile"), message);
 }

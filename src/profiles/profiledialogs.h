@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDialogButtonBox;
@@ -97,6 +98,12 @@ public:
     QDialogButtonBox *buttons() const { return m_buttons; }
     ProfileSaveDialog *saveDialog() const { return m_saveDialog; }
     ProfileEditDialog *editDialog() const { return m_editDialog; }
+    QPushButton *exportButton() const { return m_export; }
+    QPushButton *importButton() const { return m_import; }
+    // Asks for a file: to write (`save`) or to read. Tests answer it
+    // without a file dialog; an empty answer cancels.
+    using FilePicker = std::function<QString(bool save, const QString &suggested)>;
+    void setFilePicker(FilePicker picker) { m_pickFile = std::move(picker); }
 
 signals:
     // A profile became the active values file: the window refreshes its
@@ -112,6 +119,8 @@ private slots:
     void loadDetailsFromCell(int row_end, int col_end, int row_start, int col_start);
     void loadProfile();
     void deleteProfile();
+    void exportProfile();
+    void importProfile();
 
 private:
     QString currentName() const;
@@ -121,6 +130,9 @@ private:
     QPushButton *m_save = nullptr;
     QPushButton *m_edit = nullptr;
     QPushButton *m_delete = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_import = nullptr;
+    FilePicker m_pickFile;
     QTreeWidget *m_tree = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     ProfileSaveDialog *m_saveDialog = nullptr;

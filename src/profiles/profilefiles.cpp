@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cups/cups.h>
 
@@ -336,4 +337,51 @@ QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog)
     for (const char *key : { "VxCoverModeEnabled", "VxPageInsertEnabled", "VxIntLvEnabled", "UserLogin" })
         summary.insert(QLatin1String(key), onOff(false));
     return summary;
+}
+
+bool exportProfile(const QString &name, const QString &target, QString *problem)
+{
+    const TrustedFolder::ReadResult result =
+        openSettings().read(name + kSuffix, TrustedFolder::kValuesFileLimit);
+    if (result.status != TrustedFolder::ReadStatus::Ok || !isProfileFile(result.content)) {
+        if (problem)
+            *problem = result.problem;
+        return false;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(result.content) != result.content.size() || !file.commit()) {
+        if (problem)
+            *problem = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ProfileImport importProfile(const QString &source, QString *name)
+{
+    const QFileInfo info(source);
+    QString base = info.fileName();
+    if (base.endsWith(kSuffix))
+        base.chop(kSuffix.size());
+    else if (info.suffix().size() > 0 && !info.completeBaseName().isEmpty())
+        base = info.completeBaseName();
+    if (name)
+        *name = base;
+    QFile file(source);
+    // A profile is a few kilobytes; anything else is no profile to read whole.
+    if (!info.isFile() || info.size() > TrustedFolder::kValuesFileLimit || !file.open(QIODevice::ReadOnly))
+        return ProfileImport::Unreadable;
+    const QByteArray content = file.read(TrustedFolder::kValuesFileLimit + 1);
+    if (content.size() > TrustedFolder::kValuesFileLimit)
+        return ProfileImport::Unreadable;
+    if (!isProfileFile(content))
+        return ProfileImport::NotAProfile;
+    if (checkProfileName(base, systemQueueNames()) != ProfileNameProblem::None
+        || !TrustedFolder::isStorableName(base + kSuffix))
+        return ProfileImport::BadName;
+    if (listProfiles().contains(base, Qt::CaseInsensitive))
+        return ProfileImport::Exists;
+    if (countProfiles() >= kMaxProfiles)
+        return ProfileImport::LimitReached;
+    return openSettings().write(base + kSuffix, content) ? ProfileImport::Done : ProfileImport::NotWritten;
 }

@@ -82,3 +82,11 @@ QString modelPpdFileName(const QString &modelLine);
 QHash<QString, QString> profileSummary(const QString &name);
 // The same for "Factory Default": the defaults of `catalog` (may be null).
 QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog);
+
+// Sharing profiles between machines and colleagues.
+enum class ProfileImport { Done, Unreadable, NotAProfile, BadName, Exists, LimitReached, NotWritten };
+// Writes the profile's file as it is to `target` (replaced atomically).
+bool exportProfile(const QString &name, const QString &target, QString *problem = nullptr);
+// Adds the profile file `source` under its base name ("Office A4.cfg" gives
+// "Office A4"), after every name rule and the limit; `name` receives the name.
+ProfileImport importProfile(const QString &source, QString *name = nullptr);

@@ -36,6 +36,9 @@ private slots:
     void summarySections_data();
     void summarySections();
     void deletingTheCurrentProfileSelectsFactoryDefault();
+    void exportThenImport();
+    void importRefusals_data();
+    void importRefusals();
 
 private:
     VelDialog *openWindow(const QString &queue);
@@ -343,6 +346,83 @@ void TestProfileDialogs::deletingTheCurrentProfileSelectsFactoryDefault()
     QCOMPARE(dialog->table()->currentRow(), 0);
     QVERIFY(!dialog->deleteButton()->isEnabled());
     QCOMPARE(listProfiles(), QStringList({ "A" }));
+    dialog->close();
+}
+
+// A profile exported to a file of the user's choice comes back whole by
+// Import..., listed and selected.
+void TestProfileDialogs::exportThenImport()
+{
+    QVERIFY(ensureSettingsDir());
+    ValueHash values;
+    values.insert(QStringLiteral("PageSize"), QStringLiteral("A5"));
+    QVERIFY(saveProfile(QStringLiteral("Office A5"), QStringLiteral("two\nlines"), values));
+    const QByteArray saved = readFileBytes(profilePath(QStringLiteral("Office A5")));
+    QTemporaryDir elsewhere;
+    const QString shared = elsewhere.filePath(QStringLiteral("Office A5.cfg"));
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    QTest::mouseClick(window->profiles(), Qt::LeftButton);
+    ProfileDialog *dialog = window->profileDialog();
+    QVERIFY(!dialog->exportButton()->isEnabled());
+    dialog->setFilePicker([&](bool save, const QString &) { return save ? shared : QString(); });
+    dialog->table()->setCurrentCell(1, 0);
+    QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(dialog->exportButton(), Qt::LeftButton); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QCOMPARE(readFileBytes(shared), saved);
+
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    QVERIFY(listProfiles().isEmpty());
+    dialog->setFilePicker([&](bool save, const QString &) { return save ? QString() : shared; });
+    boxes = answerMessageBoxes([&] { QTest::mouseClick(dialog->importButton(), Qt::LeftButton); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QCOMPARE(listProfiles(), QStringList({ "Office A5" }));
+    QCOMPARE(readFileBytes(profilePath(QStringLiteral("Office A5"))), saved);
+    QCOMPARE(dialog->table()->item(dialog->table()->currentRow(), 0)->text(), QStringLiteral("Office A5"));
+    dialog->close();
+}
+
+void TestProfileDialogs::importRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<QString>("message");
+    const QByteArray profile("[Profile]\n[Velmora C4500]\nProfileDescription=\nPageSize=A5\n");
+    QTest::newRow("not a profile") << "notes.cfg" << QByteArray("PageSize=A5\n") << 0
+                                   << dialogText("This file is not a profile.");
+    QTest::newRow("a queue's name") << "velmora-c4500.cfg" << profile << 0
+                                    << dialogText("\"%1\" cannot be used as a profile name.").arg("velmora-c4500");
+    QTest::newRow("reserved name") << "Werkseinstellung.cfg" << profile << 0
+                                   << dialogText("\"%1\" cannot be used as a profile name.").arg("Werkseinstellung");
+    QTest::newRow("already there") << "p0.cfg" << profile << 1
+                                   << dialogText("A profile named \"%1\" already exists.").arg("p0");
+    QTest::newRow("26th profile") << "Office.cfg" << profile << kMaxProfiles
+                                  << dialogText("The profile could not be added. A maximum profile count of 25 has "
+                                                "been reached.");
+    QTest::newRow("over 1 MiB") << "Big.cfg" << profile + QByteArray(1100 * 1024, 'x') << 0
+                                << dialogText("The file could not be read.");
+}
+
+// Every refusal says why, and adds nothing.
+void TestProfileDialogs::importRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, existing);
+    QFETCH(QString, message);
+    QVERIFY(ensureSettingsDir());
+    for (int i = 0; i < existing; ++i)
+        QVERIFY(saveProfile(QStringLiteral("p%1").arg(i), QString(), ValueHash()));
+    QTemporaryDir elsewhere;
+    writeFileBytes(elsewhere.filePath(file), content);
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    QTest::mouseClick(window->profiles(), Qt::LeftButton);
+    ProfileDialog *dialog = window->profileDialog();
+    dialog->setFilePicker([&](bool, const QString &) { return elsewhere.filePath(file); });
+    const QStringList boxes =
+        answerMessageBoxes([&] { QTest::mouseClick(dialog->importButton(), Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList({ dialogText("Import Profile") + QLatin1Char('|') + message }));
+    QCOMPARE(listProfiles().size(), existing);
     dialog->close();
 }
 
