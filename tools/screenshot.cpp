@@ -6,7 +6,10 @@
 //   optidesk-screenshot dialog OUT.png QUEUE NAME
 //
 // NAME is "adjustment" or "mono" (the colour dialogs of the Imaging tab) or
-// "accounts" (the Job tab's account ID list, filled with three examples).
+// "accounts" (the Job tab's account ID list, filled with three examples),
+// "profiles" (the profile list with the summary of a profile saved from
+// QUEUE's defaults; its model PPD is looked up as the panel does, see
+// OPTIDESK_MODEL_PPD_DIR), "profile-save" or "profile-edit".
 //
 // TAB is a tab's short name ("basic", "layout", "finishing" ...) or its
 // title as shown. Texts follow the locale (LANG=de_DE.UTF-8 ...), as in
@@ -17,6 +20,8 @@
 #include "app/startup.h"
 #include "app/veldialog.h"
 #include "app/settingsfiles.h"
+#include "profiles/profiledialogs.h"
+#include "profiles/profilefiles.h"
 #include "tabs/adjustmentdialog.h"
 #include "tabs/jobtab.h"
 #include "tabs/imagingtab.h"
@@ -26,6 +31,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -44,7 +51,7 @@ int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
                            "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
-                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts\n";
+                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit\n";
     return 2;
 }
 
@@ -134,6 +141,28 @@ int dialog(const QString &out, const QString &queue, const QString &name)
         if (!shown->isVisible()) {
             QTextStream(stderr) << "the account ID list is not offered for " << queue << '\n';
             return 1;
+        }
+    }
+    if (name.startsWith(QLatin1String("profile"))) {
+        const QString example = QStringLiteral("Office A4");
+        const QString description = QStringLiteral("Letterhead from tray 2\nDouble-sided");
+        if (!saveProfile(example, description, window.allTabs()))
+            return 1;
+        ProfileDialog *profiles = window.profileDialog();
+        if (name == QLatin1String("profiles")) {
+            profiles->fillProfileTable();
+            profiles->show();
+            profiles->table()->setCurrentCell(1, 0);
+            shown = profiles;
+        } else if (name == QLatin1String("profile-save")) {
+            window.profileSaveDialog()->show();
+            window.profileSaveDialog()->nameField()->setText(QStringLiteral("Office A3"));
+            window.profileSaveDialog()->descriptionField()->setPlainText(description);
+            shown = window.profileSaveDialog();
+        } else if (name == QLatin1String("profile-edit")) {
+            profiles->editDialog()->setProfile(example, description);
+            profiles->editDialog()->show();
+            shown = profiles->editDialog();
         }
     }
     if (!shown)

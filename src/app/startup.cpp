@@ -20,6 +20,7 @@ namespace {
     QT_TRANSLATE_NOOP("QDialogButtonBox", "Apply"),  QT_TRANSLATE_NOOP("QDialogButtonBox", "&Cancel"),
     QT_TRANSLATE_NOOP("QDialogButtonBox", "&OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),   QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QDialogButtonBox", "&Close"), QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
 };
 
 } // namespace

@@ -308,6 +308,7 @@ ProfileDialog::ProfileDialog(QWidget *window, std::shared_ptr<QList<Tab *>> tabs
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({ tr("Item"), tr("Detail") });
     m_tree->setColumnWidth(0, 190);
+    m_tree->setMinimumHeight(260);
     m_tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid->addWidget(m_tree, 8, 1, 1, 2);

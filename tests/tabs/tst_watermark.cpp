@@ -232,7 +232,9 @@ void TestWatermark::customTextReachesThePrinterExactly()
     QVERIFY2(QString::fromUtf8(listing).contains(listed), listing.constData());
     QCOMPARE(heldJobAttributes(queue).value("Wtxt"), text);
     // The values file keeps the quoted form and names the text.
-    const QByteArray values = readFileBytes(queueValuesFile(queue));
+    // Lines come in any order: a leading line break lets every line be
+    // found as "\nKEY=...".
+    const QByteArray values = "\n" + readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains(("\nWtxt=" + quotedWatermarkText(text)).toUtf8()), values.constData());
 }
 
@@ -259,7 +261,9 @@ void TestWatermark::earlierQuotedValuesFileAppliesTheSameText()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(userOptionValues(queue).value("Wtxt"), text);
-    const QByteArray values = readFileBytes(queueValuesFile(queue));
+    // Lines come in any order: a leading line break lets every line be
+    // found as "\nKEY=...".
+    const QByteArray values = "\n" + readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains(("\nCustomWatermarkStore=" + stored + "=1 2 1 5 1 1 1\n").toUtf8()), values.constData());
     QVERIFY2(values.contains(("\nCustomWatermarkSet=" + stored + "\n").toUtf8()), values.constData());
 }
@@ -287,7 +291,9 @@ void TestWatermark::customWatermarkSavedRestoredDeleted()
     QCOMPARE(options.value("Wclr"), QStringLiteral("Red"));
     QCOMPARE(options.value("Wang"), QStringLiteral("30"));
     QCOMPARE(options.value("Wflg"), QStringLiteral("True"));
-    const QByteArray values = readFileBytes(queueValuesFile(queue));
+    // Lines come in any order: a leading line break lets every line be
+    // found as "\nKEY=...".
+    const QByteArray values = "\n" + readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains("\nCustomWatermarkStore=Draft for Ann=0 8 0 20 0 0 1\n"), values.constData());
 
     openWindow(queue);
