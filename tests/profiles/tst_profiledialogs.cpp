@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestProfileDialogs : public QObject
@@ -32,6 +33,7 @@ private slots:
     void twentySixthProfileIsRefused();
     void editRenamesAndDescribes();
     void firstOpenShowsFactoryDefault();
+    void savedProfileLoadsOnAnotherVisit_data();
     void savedProfileLoadsOnAnotherVisit();
     void summarySections_data();
     void summarySections();
@@ -244,9 +246,24 @@ void TestProfileDialogs::firstOpenShowsFactoryDefault()
 // Saved on one visit, loaded on the next with OK: the tabs show the
 // profile's values, Apply writes them, and Cancel leaves the profile file
 // as it was.
+void TestProfileDialogs::savedProfileLoadsOnAnotherVisit_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("PPD with its own translations") << "velmora-c4500";
+    QTest::newRow("PPD texts in English only") << "velmora-c4500-en";
+}
+
 void TestProfileDialogs::savedProfileLoadsOnAnotherVisit()
 {
-    const QString queue = QStringLiteral("velmora-c4500");
+    QFETCH(QString, queue);
+    QTemporaryDir dir;
+    if (queue.endsWith(QLatin1String("-en")))
+        addQueue(queue, englishOnlyPpd(dir.path(), QStringLiteral("velmora-c4500.ppd")));
+    const auto removeAdded = qScopeGuard([&] {
+        m_window.reset();
+        if (queue.endsWith(QLatin1String("-en")))
+            removeQueue(queue);
+    });
     {
         VelDialog *window = openWindow(queue);
         choose(widget<ComboBoxEx>(*window, "cmbBxPageSize"), "A5");
