@@ -44,9 +44,8 @@ private slots:
 
 private:
     VelDialog *openWindow(const QString &queue);
-    std::unique_ptr<ScopedTestUser> m_user;
     std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<VelDialog> m_window;
+    std::unique_ptr<WindowSession> m_session;
     QTemporaryDir m_models;
 };
 
@@ -64,27 +63,18 @@ void TestProfileDialogs::initTestCase()
 
 void TestProfileDialogs::init()
 {
-    m_user = std::make_unique<ScopedTestUser>();
-    installCurrentCatalog(nullptr);
-    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+    m_session = std::make_unique<WindowSession>();
 }
 
 void TestProfileDialogs::cleanup()
 {
-    m_window.reset();
-    installCurrentCatalog(nullptr);
     setActiveValuesFile(QString());
-    m_user.reset();
+    m_session.reset();
 }
 
 VelDialog *TestProfileDialogs::openWindow(const QString &queue)
 {
-    m_window = std::make_unique<VelDialog>();
-    m_window->show();
-    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
-    if (!currentCatalog)
-        qFatal("queue %s not loaded", qPrintable(queue));
-    return m_window.get();
+    return m_session->open(queue);
 }
 
 void TestProfileDialogs::okFollowsTheNameRules_data()
@@ -260,7 +250,7 @@ void TestProfileDialogs::savedProfileLoadsOnAnotherVisit()
     if (queue.endsWith(QLatin1String("-en")))
         addQueue(queue, englishOnlyPpd(dir.path(), QStringLiteral("velmora-c4500.ppd")));
     const auto removeAdded = qScopeGuard([&] {
-        m_window.reset();
+        m_session->closeWindow();
         if (queue.endsWith(QLatin1String("-en")))
             removeQueue(queue);
     });
@@ -275,7 +265,7 @@ void TestProfileDialogs::savedProfileLoadsOnAnotherVisit()
         save->descriptionField()->setPlainText(QStringLiteral("Letterhead\nTray 2"));
         QTest::mouseClick(save->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         QVERIFY(!save->isVisible());
-        m_window.reset(); // closed without Apply
+        m_session->closeWindow(); // closed without Apply
     }
     const QByteArray profile = readFileBytes(profilePath(QStringLiteral("Office A5")));
     VelDialog *window = openWindow(queue);

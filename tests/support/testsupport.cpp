@@ -2,6 +2,7 @@
 
 #include "app/settingsfiles.h"
 #include "app/veldialog.h"
+#include "model/optionmodel.h"
 #include "tabs/printertab.h"
 #include "widgets/comboboxex.h"
 #include "widgets/velbuttongroup.h"
@@ -254,4 +255,32 @@ QString successBox()
 {
     return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')
         + QCoreApplication::translate("VelDialog", "Settings applied.");
+}
+
+WindowSession::WindowSession()
+{
+    installCurrentCatalog(nullptr);
+    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+}
+
+WindowSession::~WindowSession()
+{
+    m_window.reset();
+    installCurrentCatalog(nullptr);
+}
+
+void WindowSession::closeWindow()
+{
+    m_window.reset();
+}
+
+VelDialog *WindowSession::open(const QString &queue)
+{
+    m_window.reset();
+    m_window = std::make_unique<VelDialog>();
+    m_window->show();
+    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
+    if (!currentCatalog)
+        qFatal("queue %s not loaded", qPrintable(queue));
+    return m_window.get();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -109,3 +110,26 @@ void click(VelCheckBoxButton *toggle);
 void choose(ComboBoxEx *combo, const char *choice);
 // "title|text" of the window's box after a successful Apply.
 QString successBox();
+
+// One window test's world: a fresh user (own settings folder, no print
+// defaults), no catalogue before and after, and the window opened on a
+// queue. Create it in init() and drop it in cleanup().
+class WindowSession
+{
+public:
+    WindowSession();
+    ~WindowSession();
+    WindowSession(const WindowSession &) = delete;
+    WindowSession &operator=(const WindowSession &) = delete;
+
+    // A new window with `queue` selected (any window before is closed);
+    // the test stops when the queue does not load.
+    VelDialog *open(const QString &queue);
+    VelDialog *window() const { return m_window.get(); }
+    void closeWindow();
+    const ScopedTestUser &user() const { return m_user; }
+
+private:
+    ScopedTestUser m_user;
+    std::unique_ptr<VelDialog> m_window;
+};

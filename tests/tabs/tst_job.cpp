@@ -73,10 +73,9 @@ private:
     VelDialog *openWindow(const QString &queue);
     void applyAndClose();
     void verifyNoClearText(const QStringList &secrets);
-    JobTab *job() const { return m_window->findChild<JobTab *>(); }
-    std::unique_ptr<ScopedTestUser> m_user;
+    JobTab *job() const { return m_session->window()->findChild<JobTab *>(); }
     std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<VelDialog> m_window;
+    std::unique_ptr<WindowSession> m_session;
 };
 
 // Also run under German (tests/tabs/CMakeLists.txt).
@@ -87,26 +86,17 @@ void TestJob::initTestCase()
 
 void TestJob::init()
 {
-    m_user = std::make_unique<ScopedTestUser>();
-    installCurrentCatalog(nullptr);
-    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+    m_session = std::make_unique<WindowSession>();
 }
 
 void TestJob::cleanup()
 {
-    m_window.reset();
-    installCurrentCatalog(nullptr);
-    m_user.reset();
+    m_session.reset();
 }
 
 VelDialog *TestJob::openWindow(const QString &queue)
 {
-    m_window = std::make_unique<VelDialog>();
-    m_window->show();
-    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
-    if (!currentCatalog)
-        qFatal("queue %s not loaded", qPrintable(queue));
-    return m_window.get();
+    return m_session->open(queue);
 }
 
 // Private print needs a storage device, custom boxes a drive; the items
@@ -515,7 +505,7 @@ void TestJob::jobAppliedAndRestored()
     QVERIFY(widget<VelCheckBoxButton>(*tab, "chkButVxManagment")->isChecked());
     QCOMPARE(widget<QLineEdit>(*tab, "lnEditAccountID")->text(), QStringLiteral("00042"));
     QCOMPARE(widget<QLineEdit>(*tab, "lnEditJobEmail")->text(), QStringLiteral("ann@example.com"));
-    QVERIFY(m_window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(m_session->window()->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 }
 
 // Custom box with a password and a user login (login and accounting exclude
@@ -560,16 +550,16 @@ void TestJob::loginAndBoxSecretsKept()
 
 void TestJob::applyAndClose()
 {
-    QPushButton *apply = m_window->buttons()->button(QDialogButtonBox::Apply);
+    QPushButton *apply = m_session->window()->buttons()->button(QDialogButtonBox::Apply);
     QVERIFY(apply->isEnabled());
     const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
     QCOMPARE(boxes, QStringList({ successBox() }));
-    m_window.reset();
+    m_session->closeWindow();
 }
 
 void TestJob::verifyNoClearText(const QStringList &secrets)
 {
-    QDirIterator files(m_user->dir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(m_session->user().dir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY(files.hasNext());
     while (files.hasNext()) {
         const QString path = files.next();

@@ -55,9 +55,8 @@ private slots:
 
 private:
     VelDialog *openWindow(const QString &queue);
-    std::unique_ptr<ScopedTestUser> m_user;
     std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<VelDialog> m_window;
+    std::unique_ptr<WindowSession> m_session;
     QTemporaryDir m_dir;
 };
 
@@ -69,26 +68,17 @@ void TestPublishing::initTestCase()
 
 void TestPublishing::init()
 {
-    m_user = std::make_unique<ScopedTestUser>();
-    installCurrentCatalog(nullptr);
-    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+    m_session = std::make_unique<WindowSession>();
 }
 
 void TestPublishing::cleanup()
 {
-    m_window.reset();
-    installCurrentCatalog(nullptr);
-    m_user.reset();
+    m_session.reset();
 }
 
 VelDialog *TestPublishing::openWindow(const QString &queue)
 {
-    m_window = std::make_unique<VelDialog>();
-    m_window->show();
-    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
-    if (!currentCatalog)
-        qFatal("queue %s not loaded", qPrintable(queue));
-    return m_window.get();
+    return m_session->open(queue);
 }
 
 void TestPublishing::pageLists_data()
@@ -220,7 +210,7 @@ void TestPublishing::coversAndInsertsAppliedAndRestored()
         const QStringList boxes = answerMessageBoxes(
             [&] { QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
         QCOMPARE(boxes, QStringList({ successBox() }));
-        m_window.reset();
+        m_session->closeWindow();
     }
     const QStringList options = userOptions(queue);
     for (const char *expected : { "CvrM=Tray1", "BackCvrM=Tray2", "Pmed=MPTray", "Tmed=None" })
@@ -254,7 +244,7 @@ void TestPublishing::coversAndInsertsAppliedAndRestored()
     QVERIFY(widget<QCheckBox>(*tab, "chkBxPinsPrintOntoFront")->isChecked());
     QCOMPARE(widget<ComboBoxEx>(*tab, "cmbBxPMed")->currentData().toString(), QStringLiteral("MPTray"));
     QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
-    m_window.reset();
+    m_session->closeWindow();
     if (queue.endsWith(QLatin1String("-en")))
         removeQueue(queue);
 }

@@ -63,12 +63,11 @@ private slots:
 
 private:
     VelDialog *openWindow(const QString &queue);
-    WatermarkTab *tab() const { return m_window->findChild<WatermarkTab *>(); }
+    WatermarkTab *tab() const { return m_session->window()->findChild<WatermarkTab *>(); }
     void typeNew(const QString &text);
     void applyAndClose();
-    std::unique_ptr<ScopedTestUser> m_user;
     std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<VelDialog> m_window;
+    std::unique_ptr<WindowSession> m_session;
 };
 
 // Also run under German (tests/tabs/CMakeLists.txt): the full-featured
@@ -81,26 +80,17 @@ void TestWatermark::initTestCase()
 
 void TestWatermark::init()
 {
-    m_user = std::make_unique<ScopedTestUser>();
-    installCurrentCatalog(nullptr);
-    QFile::remove(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+    m_session = std::make_unique<WindowSession>();
 }
 
 void TestWatermark::cleanup()
 {
-    m_window.reset();
-    installCurrentCatalog(nullptr);
-    m_user.reset();
+    m_session.reset();
 }
 
 VelDialog *TestWatermark::openWindow(const QString &queue)
 {
-    m_window = std::make_unique<VelDialog>();
-    m_window->show();
-    m_window->printerTab()->queueTable()->setCurrentCell(queueRow(*m_window, queue), 0);
-    if (!currentCatalog)
-        qFatal("queue %s not loaded", qPrintable(queue));
-    return m_window.get();
+    return m_session->open(queue);
 }
 
 void TestWatermark::typeNew(const QString &text)
@@ -124,11 +114,11 @@ void TestWatermark::typeNew(const QString &text)
 
 void TestWatermark::applyAndClose()
 {
-    QPushButton *apply = m_window->buttons()->button(QDialogButtonBox::Apply);
+    QPushButton *apply = m_session->window()->buttons()->button(QDialogButtonBox::Apply);
     QVERIFY(apply->isEnabled());
     const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
     QCOMPARE(boxes, QStringList({ successBox() }));
-    m_window.reset();
+    m_session->closeWindow();
 }
 
 void TestWatermark::storedEntries_data()
@@ -424,7 +414,7 @@ void TestWatermark::colourListsOfSmallerPrinters()
     }
     openWindow(queue);
     click(widget<VelCheckBoxButton>(*tab(), "chkButWatermark"));
-    m_window->setConstraints();
+    m_session->window()->setConstraints();
     auto *colours = widget<ComboBoxEx>(*tab(), "cmbBxClr");
     QStringList data;
     for (int i = 0; i < colours->count(); ++i)
@@ -436,7 +426,7 @@ void TestWatermark::colourListsOfSmallerPrinters()
         for (const char *colour : { "Red", "Green", "Blue" })
             QVERIFY2(!itemEnabled(colours, colours->findData(QLatin1String(colour))), colour);
     }
-    m_window.reset();
+    m_session->closeWindow();
     if (queue != QLatin1String("velmora-m2000"))
         removeQueue(queue);
 }
@@ -484,7 +474,7 @@ void TestWatermark::noCustomTextFromOtherDefaults()
     openWindow(queue);
     QVERIFY(currentCatalog->lookup("Wtxt")->defaultValue() != QLatin1String("Custom.Memo"));
     QVERIFY(tab()->watermarks().isEmpty());
-    m_window.reset();
+    m_session->closeWindow();
     removeQueue(queue);
 
     addQueue(queue, variantPpd(dir.path(), QStringLiteral("velmora-m2000.ppd"),
@@ -492,7 +482,7 @@ void TestWatermark::noCustomTextFromOtherDefaults()
     openWindow(queue);
     QCOMPARE(currentCatalog->lookup("Wtxt")->defaultValue(), QStringLiteral("WtxtNULL"));
     QVERIFY(tab()->watermarks().isEmpty());
-    m_window.reset();
+    m_session->closeWindow();
     removeQueue(queue);
 }
 
