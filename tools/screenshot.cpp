@@ -9,7 +9,8 @@
 // "accounts" (the Job tab's account ID list, filled with three examples),
 // "profiles" (the profile list with the summary of a profile saved from
 // QUEUE's defaults; its model PPD is looked up as the panel does, see
-// OPTIDESK_MODEL_PPD_DIR), "profile-save" or "profile-edit".
+// OPTIDESK_MODEL_PPD_DIR), "profile-save" or "profile-edit", or "password"
+// (the root password prompt that installed options ask for).
 //
 // TAB is a tab's short name ("basic", "layout", "finishing" ...) or its
 // title as shown. Texts follow the locale (LANG=de_DE.UTF-8 ...), as in
@@ -20,6 +21,7 @@
 #include "app/startup.h"
 #include "app/veldialog.h"
 #include "app/settingsfiles.h"
+#include "privileged/passwordprompt.h"
 #include "profiles/profiledialogs.h"
 #include "profiles/profilefiles.h"
 #include "tabs/adjustmentdialog.h"
@@ -51,7 +53,7 @@ int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
                            "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
-                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit\n";
+                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit|password\n";
     return 2;
 }
 
@@ -164,6 +166,14 @@ int dialog(const QString &out, const QString &queue, const QString &name)
             profiles->editDialog()->show();
             shown = profiles->editDialog();
         }
+    }
+    std::unique_ptr<PasswordPrompt> prompt;
+    if (name == QLatin1String("password")) {
+        // As OK shows it after a change of the installed options; nothing
+        // is typed, so nothing runs.
+        prompt = std::make_unique<PasswordPrompt>(&window, QStringList{ QStringLiteral("Option18=None") });
+        prompt->show();
+        shown = prompt.get();
     }
     if (!shown)
         return usage();

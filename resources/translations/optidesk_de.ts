@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Passwortabfrage</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Bitte geben Sie das Root-Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Autorisierung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1176,14 +1195,6 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Select a printer.</source>
         <translation>Wählen Sie einen Drucker aus.</translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation>Passwortabfrage</translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation>Die installierten Optionen konnten nicht geändert werden: Zum Aktualisieren des Druckers sind Administratorrechte nötig, die diese Version noch nicht anfordern kann.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>

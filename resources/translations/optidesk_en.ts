@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1174,14 +1193,6 @@ Reloading list now.</source>
     </message>
     <message>
         <source>Select a printer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Solicitud de contraseña</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Introduzca la contraseña de root.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>No se pudo autorizar.</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1176,14 +1195,6 @@ Recargando la lista.</translation>
     <message>
         <source>Select a printer.</source>
         <translation>Seleccione una impresora.</translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation>Solicitud de contraseña</translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation>No se pudieron cambiar las opciones instaladas: actualizar la impresora requiere permisos de administrador, que esta versión aún no puede solicitar.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>

@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Demande de mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Veuillez saisir le mot de passe root.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Autorisation impossible.</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1176,14 +1195,6 @@ Rechargement de la liste.</translation>
     <message>
         <source>Select a printer.</source>
         <translation>Sélectionnez une imprimante.</translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation>Demande de mot de passe</translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation>Les options installées n&apos;ont pas pu être modifiées : la mise à jour de l&apos;imprimante nécessite des droits d&apos;administrateur, que cette version ne peut pas encore demander.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>

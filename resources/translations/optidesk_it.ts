@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Richiesta password</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Inserire la password di root.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Impossibile autorizzare.</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1176,14 +1195,6 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>Select a printer.</source>
         <translation>Selezionare una stampante.</translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation>Richiesta password</translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation>Impossibile modificare le opzioni installate: l&apos;aggiornamento della stampante necessita dei diritti di amministratore, che questa versione non è ancora in grado di richiedere.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>

@@ -432,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Pedido de palavra-passe</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Introduza a palavra-passe de root.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Não foi possível autorizar.</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTab</name>
     <message>
         <source>Printgate</source>
@@ -1176,14 +1195,6 @@ Recarregando a lista.</translation>
     <message>
         <source>Select a printer.</source>
         <translation>Selecione uma impressora.</translation>
-    </message>
-    <message>
-        <source>Password Prompt</source>
-        <translation>Solicitação de senha</translation>
-    </message>
-    <message>
-        <source>The installed options could not be changed: updating the printer needs administrator rights, which this version cannot ask for yet.</source>
-        <translation>Não foi possível alterar as opções instaladas: a atualização da impressora exige direitos de administrador, que esta versão ainda não consegue solicitar.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>

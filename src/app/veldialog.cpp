@@ -4,6 +4,7 @@
 #include "desktop/desktopsettings.h"
 #include "model/optionmodel.h"
 #include "model/ppdloader.h"
+#include "privileged/passwordprompt.h"
 #include "settingsfiles.h"
 #include "tabs/booklettab.h"
 #include "tabs/finishingtab.h"
@@ -427,15 +428,13 @@ void VelDialog::slotButtonApply()
 void VelDialog::applyInstalledOptions()
 {
     const QHash<QString, QString> installed = m_printerTab->collectValues();
-    QString arguments;
-    for (auto it = installed.constBegin(); it != installed.constEnd(); ++it)
-        arguments += it.key() + QLatin1Char('=') + it.value() + QLatin1Char(' ');
-    // The privileged update is not available in this build: nothing is
-    // changed, and OK keeps the window open.
-    closeAllowed = false;
-    QMessageBox::critical(this, tr("Password Prompt"),
-                          tr("The installed options could not be changed: updating the printer needs administrator "
-                             "rights, which this version cannot ask for yet."));
+    QStringList keywords = installed.keys();
+    keywords.sort();
+    QStringList assignments;
+    for (const QString &keyword : qAsConst(keywords))
+        assignments << keyword + QLatin1Char('=') + installed.value(keyword);
+    PasswordPrompt prompt(this, assignments);
+    prompt.exec();
 }
 
 void VelDialog::accept()

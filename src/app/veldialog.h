@@ -51,6 +51,11 @@ public:
     ProfileDialog *profileDialog() const { return m_profileDialog; }
     int passCount() const { return constraintPassCount; }
     bool isCloseAllowed() const { return closeAllowed; }
+    // Cleared while the root password prompt is open; set again when the
+    // privileged update succeeded.
+    void setCloseAllowed(bool allowed) { closeAllowed = allowed; }
+    // The box after a successful Apply.
+    void showSuccess();
 
     // Compares the CUPS destinations with the known ones and reloads the
     // queue list when they differ; returns whether they did.
@@ -77,7 +82,6 @@ private:
 
     void applyAvailability(int index);
     void showWriteError(const QString &details);
-    void showSuccess();
     void constraintPass(int depth);
     // Tells the user once when the values file just loaded was refused.
     void reportUnreadValues();

@@ -2,6 +2,7 @@
 
 #include "app/settingsfiles.h"
 #include "app/veldialog.h"
+#include "model/cupsppd.h"
 #include "model/optionmodel.h"
 #include "tabs/printertab.h"
 #include "widgets/comboboxex.h"
@@ -168,6 +169,34 @@ int queueRow(VelDialog &window, const QString &queue)
             return row;
     }
     return -1;
+}
+
+QString servedPpdDefault(const QString &queue, const QString &keyword)
+{
+    const char *path = cupsppd::fetchPPD(queue.toUtf8().constData());
+    if (!path)
+        return QString();
+    const QByteArray copy(path);
+    ppd_file_t *ppd = cupsppd::openFile(copy.constData());
+    QFile::remove(QString::fromLocal8Bit(copy));
+    QString value;
+    if (ppd) {
+        if (const ppd_option_t *option = cupsppd::findOption(ppd, keyword.toUtf8().constData()))
+            value = QString::fromUtf8(option->defchoice);
+        cupsppd::close(ppd);
+    }
+    return value;
+}
+
+QByteArray testAccountPassword()
+{
+    QFile file(QStringLiteral(OPTIDESK_TEST_PASSWORD_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", OPTIDESK_TEST_PASSWORD_FILE);
+    QByteArray password = file.readLine();
+    if (password.endsWith('\n'))
+        password.chop(1);
+    return password;
 }
 
 QStringList userOptions(const QString &queue)

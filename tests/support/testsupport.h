@@ -44,6 +44,14 @@ int runCommand(const QString &program, const QStringList &arguments, QByteArray 
 void addQueue(const QString &name, const QString &ppdPath);
 void removeQueue(const QString &name);
 
+// The default choice of an option in the PPD that the private cupsd
+// serves for QUEUE now; empty when there is no such queue or option.
+QString servedPpdDefault(const QString &queue, const QString &keyword);
+
+// The test account's password (tests/harness/test-account-password, given
+// to the account by tests/harness/privileged-setup.sh).
+QByteArray testAccountPassword();
+
 // Fixture text with some lines replaced, written to `dir`; returns the path.
 QString variantPpd(const QString &dir, const QString &fixture, const QList<QPair<QByteArray, QByteArray>> &replacements);
 
