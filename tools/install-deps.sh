@@ -9,6 +9,7 @@ packages=(
     libcups2-dev libssl-dev
     cups cups-daemon cups-client cups-ipp-utils cups-bsd
     sudo passwd xvfb xauth xfonts-base
+    python3 openssl
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(clang locales)

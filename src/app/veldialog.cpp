@@ -13,7 +13,7 @@
 #include "tabs/jobtab.h"
 #include "tabs/watermarktab.h"
 #include "profiles/profiledialogs.h"
-#include "tabs/placeholdertab.h"
+#include "tabs/pgttab.h"
 #include "tabs/printertab.h"
 #include "tabs/publishingtab.h"
 #include "tabs/queuelist.h"
@@ -108,7 +108,8 @@ VelDialog::VelDialog(QWidget *parent)
     m_publishingTab = new PublishingTab(this);
     tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab
          << new JobTab(this) << new WatermarkTab(this);
-    tabs << new PlaceholderTab(this, QT_TRANSLATE_NOOP("PlaceholderTab", "Printgate"), "pgt");
+    m_pgtTab = new PGTTab(this);
+    tabs << m_pgtTab;
     sharedTabs = std::make_shared<QList<Tab *>>(tabs);
     // Every tab has stored a change in the model before it says so; the
     // pass then sees the new value.
@@ -120,6 +121,7 @@ VelDialog::VelDialog(QWidget *parent)
             &VelDialog::toggleColorMode);
     connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
             &VelDialog::toggleColorMode);
+    connect(m_pgtTab, &PGTTab::colorchanged, this, &VelDialog::toggleColorMode, Qt::UniqueConnection);
     connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VelDialog::togglePublishingFronAndBackLabel);
 

@@ -12,6 +12,7 @@ class Tab;
 class PrinterTab;
 class GeneralTab;
 class ImagingTab;
+class PGTTab;
 class PublishingTab;
 class VelTabWidget;
 class ProfileDialog;
@@ -42,6 +43,7 @@ public:
     PrinterTab *printerTab() const { return m_printerTab; }
     GeneralTab *generalTab() const { return m_generalTab; }
     ImagingTab *imagingTab() const { return m_imagingTab; }
+    PGTTab *pgtTab() const { return m_pgtTab; }
     PublishingTab *publishingTab() const { return m_publishingTab; }
     VelTabWidget *strip() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
@@ -100,6 +102,7 @@ private:
     PrinterTab *m_printerTab = nullptr;
     GeneralTab *m_generalTab = nullptr;
     ImagingTab *m_imagingTab = nullptr;
+    PGTTab *m_pgtTab = nullptr;
     PublishingTab *m_publishingTab = nullptr;
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;

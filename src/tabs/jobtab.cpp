@@ -38,19 +38,6 @@ const char *const kEmailPattern =
     "[a-zA-Z0-9]+([-.][a-zA-Z0-9]+)*\\.[a-zA-Z]{2,}$";
 
 
-QLineEdit *edit(QWidget *parent, const char *name, int maxLength, const QString &pattern = QString(),
-                bool password = false)
-{
-    auto *lineEdit = new QLineEdit(parent);
-    lineEdit->setAccessibleName(QLatin1String(name));
-    lineEdit->setMaxLength(maxLength);
-    if (!pattern.isEmpty())
-        lineEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), lineEdit));
-    if (password)
-        lineEdit->setEchoMode(QLineEdit::Password);
-    return lineEdit;
-}
-
 // A line of rich text as the two rich-text labels show it.
 QString richText(const QString &text)
 {
@@ -201,12 +188,12 @@ void JobTab::createWidgets()
     cmbBxVQCollate1->setMinimumWidth(180);
     cmbBxVQCollate1->setMaximumWidth(180);
     lblAccesCodeLabel = addTitle(QStringLiteral("lblAccesCodeLabel"), QString());
-    lnEditJobStorage = edit(this, "lnEditJobStorage", 4, QString(), true);
+    lnEditJobStorage = addLineEdit(QStringLiteral("lnEditJobStorage"), 4, QString(), true);
     lblBoxNumber = addTitle(QStringLiteral("lblBoxNumber"), QString());
-    lnEditBoxNumber = edit(this, "lnEditBoxNumber", 4, QStringLiteral("[0-9]*"));
+    lnEditBoxNumber = addLineEdit(QStringLiteral("lnEditBoxNumber"), 4, QStringLiteral("[0-9]*"));
     lblStorageErrorMessage = addTitle(QStringLiteral("lblStorageErrorMessage"), QString());
     lblBoxPassword = addTitle(QStringLiteral("lblBoxPassword"), QString());
-    lnEditBoxPassword = edit(this, "lnEditBoxPassword", 16, QString(), true);
+    lnEditBoxPassword = addLineEdit(QStringLiteral("lnEditBoxPassword"), 16, QString(), true);
 
     // Job accounting.
     lblVxManagment = addLabel(QStringLiteral("VxManagment"), QString());
@@ -217,7 +204,7 @@ void JobTab::createWidgets()
     optionCompanions.insert(QStringLiteral("VxManagment"), iconAccounting);
     cmbBxVxManagment = new ComboBoxEx(this);
     cmbBxVxManagment->setAccessibleName(QStringLiteral("cmbBxVxManagment"));
-    lnEditAccountID = edit(this, "lnEditAccountID", 8, QStringLiteral("[0-9]*"));
+    lnEditAccountID = addLineEdit(QStringLiteral("lnEditAccountID"), 8, QStringLiteral("[0-9]*"));
     lblAccountIDError = addTitle(QStringLiteral("lblAccountIDError"), QString());
     lblSelectAccountID = addTitle(QStringLiteral("lblSelectAccountID"), QString());
     cmbBxAccountID = new ComboBoxEx(this);
@@ -233,9 +220,9 @@ void JobTab::createWidgets()
     lblLoginUserName = addTitle(QStringLiteral("lblLoginUserName"), QString());
     // No double quote anywhere, no blank first, and no control character
     // (a pasted line break would end the value in the files it goes to).
-    lnEditLoginUserName = edit(this, "lnEditLoginUserName", 256, QLatin1String(kNamePattern));
+    lnEditLoginUserName = addLineEdit(QStringLiteral("lnEditLoginUserName"), 256, QLatin1String(kNamePattern));
     lblLoginPassword = addTitle(QStringLiteral("lblLoginPassword"), QString());
-    lnEditLoginPassword = edit(this, "lnEditLoginPassword", 256, QStringLiteral("[^\"\\x00-\\x1f\\x7f]+"), true);
+    lnEditLoginPassword = addLineEdit(QStringLiteral("lnEditLoginPassword"), 256, QStringLiteral("[^\"\\x00-\\x1f\\x7f]+"), true);
 
     // Job name.
     lblJobName = addTitle(QStringLiteral("lblJobName"), QString());
@@ -243,7 +230,7 @@ void JobTab::createWidgets()
     iconJobName->setPixmap(QIcon(QStringLiteral(":/icons/name")).pixmap(40, 40));
     cmbBxJobName = new ComboBoxEx(this);
     cmbBxJobName->setAccessibleName(QStringLiteral("cmbBxJobName"));
-    lnEditJobName = edit(this, "lnEditJobName", 128, QLatin1String(kNamePattern));
+    lnEditJobName = addLineEdit(QStringLiteral("lnEditJobName"), 128, QLatin1String(kNamePattern));
     lblOverwrite = addTitle(QStringLiteral("lblOverwrite"), QString());
     lblOverwrite->setTextFormat(Qt::RichText);
     lblOverwrite->setWordWrap(true);
@@ -262,7 +249,7 @@ void JobTab::createWidgets()
     lblJobEmail->setWordWrap(true);
     chkButJobEmail = addSectionToggle(QStringLiteral("cEmail"), QStringLiteral("chkButJobEmail"),
                                       QStringLiteral(":/icons/email"));
-    lnEditJobEmail = edit(this, "lnEditJobEmail", 128, QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-/=?^_`{|}~@]{0,128}"));
+    lnEditJobEmail = addLineEdit(QStringLiteral("lnEditJobEmail"), 128, QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-/=?^_`{|}~@]{0,128}"));
     lnEditJobEmail->setMinimumWidth(180);
     lblJobEmailError = addTitle(QStringLiteral("lblJobEmailError"), QString());
 
@@ -328,9 +315,9 @@ void JobTab::buildAccountDialogs()
     m_entryDialog = new QDialog(m_listDialog);
     m_entryDialog->setWindowFlags(m_entryDialog->windowFlags() & noButtons);
     lblEntryId = new QLabel(m_entryDialog);
-    lnEditEntryId = edit(m_entryDialog, "lnEditEntryId", 8, QStringLiteral("[0-9]*"));
+    lnEditEntryId = addLineEdit(QStringLiteral("lnEditEntryId"), 8, QStringLiteral("[0-9]*"), false, m_entryDialog);
     lblEntryDescription = new QLabel(m_entryDialog);
-    lnEditEntryDescription = edit(m_entryDialog, "lnEditEntryDescription", 31, QStringLiteral(".{0,31}"));
+    lnEditEntryDescription = addLineEdit(QStringLiteral("lnEditEntryDescription"), 31, QStringLiteral(".{0,31}"), false, m_entryDialog);
     auto *entryButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_entryDialog);
     auto *column = new QVBoxLayout(m_entryDialog);
     for (QWidget *widget : { static_cast<QWidget *>(lblEntryId), static_cast<QWidget *>(lnEditEntryId),

@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -117,6 +119,21 @@ VelButtonGroup *Tab::addButtonGroup(const QString &keyword, const QString &acces
     if (isTitle)
         optionLabels.insert(keyword, group);
     return group;
+}
+
+QLineEdit *Tab::addLineEdit(const QString &accessibleName, int maxLength, const QString &pattern, bool password,
+                            QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent ? parent : this);
+    edit->setAccessibleName(accessibleName);
+    edit->setMaxLength(maxLength);
+    if (!pattern.isEmpty())
+        // Typed text is Unicode: \w and \s take letters and blanks of every script.
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), edit));
+    if (password)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
 }
 
 VelCheckBoxButton *Tab::addSectionToggle(const QString &keyword, const QString &accessibleName,

@@ -18,6 +18,7 @@ class ComboBoxEx;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class VelButtonGroup;
 class VelCheckBoxButton;
 class vChoice;
@@ -142,6 +143,10 @@ protected:
     QLabel *addTitle(const QString &accessibleName, const QString &text, QWidget *parent = nullptr);
     QLabel *addLabel(const QString &keyword, const QString &text, QWidget *parent = nullptr);
     ComboBoxEx *addComboBox(const QString &keyword, QWidget *parent = nullptr);
+    // A line edit that no option is bound to: at most `maxLength`
+    // characters and, with a pattern, only texts it matches in whole.
+    QLineEdit *addLineEdit(const QString &accessibleName, int maxLength, const QString &pattern = QString(),
+                           bool password = false, QWidget *parent = nullptr);
     QCheckBox *addCheckBox(const QString &keyword, const QString &text, bool isTitle = true, QWidget *parent = nullptr);
     struct ButtonSpec {
         const char *text; // QT_TR_NOOP in the subclass; also the accessible name

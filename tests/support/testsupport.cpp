@@ -4,6 +4,7 @@
 #include "app/veldialog.h"
 #include "model/cupsppd.h"
 #include "model/optionmodel.h"
+#include "tabs/vcurl.h"
 #include "tabs/printertab.h"
 #include "widgets/comboboxex.h"
 #include "widgets/velbuttongroup.h"
@@ -26,6 +27,11 @@
 #include <QColor>
 #include <QtTest>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QThread>
+#include <QElapsedTimer>
 
 #include <cups/cups.h>
 
@@ -137,14 +143,19 @@ int darkestLightness(QWidget *widget)
     return darkest;
 }
 
-QStringList answerMessageBoxes(const std::function<void()> &action)
+QStringList answerMessageBoxes(const std::function<void()> &action,
+                               const std::function<QAbstractButton *(QMessageBox *)> &choose)
 {
     QStringList texts;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             texts << box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
+            QAbstractButton *button = choose ? choose(box) : nullptr;
+            if (button)
+                button->click();
+            else
+                box->accept();
         }
     });
     timer.start(20);
@@ -312,4 +323,126 @@ VelDialog *WindowSession::open(const QString &queue)
     if (!currentCatalog)
         qFatal("queue %s not loaded", qPrintable(queue));
     return m_window.get();
+}
+
+// ------------------------------------------------------------ Printgate stand-in
+
+namespace {
+
+// The two certificates, made on first use and kept for the process.
+QTemporaryDir &certificateDir()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        for (int i = 0; i < 2; ++i) {
+            QByteArray output;
+            const int status = runCommand(
+                QStringLiteral("python3"),
+                { QStringLiteral(OPTIDESK_PRINTGATE_STANDIN), QStringLiteral("make-cert"), QStringLiteral("--cert"),
+                  dir.filePath(QStringLiteral("cert%1.pem").arg(i)), QStringLiteral("--key"),
+                  dir.filePath(QStringLiteral("key%1.pem").arg(i)) },
+                &output);
+            if (status != 0)
+                qFatal("cannot make the stand-in's certificate: %s", output.constData());
+        }
+    }
+    return dir;
+}
+
+} // namespace
+
+PrintgateStandIn::PrintgateStandIn() = default;
+
+PrintgateStandIn::~PrintgateStandIn()
+{
+    stop();
+}
+
+QString PrintgateStandIn::certificatePath(int certificate)
+{
+    return certificateDir().filePath(QStringLiteral("cert%1.pem").arg(certificate));
+}
+
+QString PrintgateStandIn::fingerprint(int certificate)
+{
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificatePath(certificate));
+    return certificates.isEmpty() ? QString() : vcurl::fingerprint(certificates.first());
+}
+
+QString PrintgateStandIn::password(const QString &user)
+{
+    const QJsonObject users =
+        QJsonDocument::fromJson(readFileBytes(fixturePath(QStringLiteral("printgate/users.json")))).object();
+    for (const QJsonValue &entry : users.value(QLatin1String("users")).toArray()) {
+        if (entry.toObject().value(QLatin1String("user")).toString() == user)
+            return entry.toObject().value(QLatin1String("password")).toString();
+    }
+    qFatal("no stand-in user %s", qPrintable(user));
+    return QString();
+}
+
+QString PrintgateStandIn::tag(const QString &user) const
+{
+    return QStringLiteral("<https://127.0.0.1:%1 %2>").arg(m_port).arg(user);
+}
+
+bool PrintgateStandIn::start(const QString &mode, int certificate, int port, const QStringList &extraArguments)
+{
+    stop();
+    const QString cert = certificatePath(certificate);
+    const QString key = certificateDir().filePath(QStringLiteral("key%1.pem").arg(certificate));
+    m_dir = std::make_unique<QTemporaryDir>();
+    const QString ready = m_dir->filePath(QStringLiteral("ready"));
+    m_process = std::make_unique<QProcess>();
+    // Its complaints belong in the test log; nothing is left to fill a pipe.
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->start(QStringLiteral("python3"),
+                     QStringList{ QStringLiteral(OPTIDESK_PRINTGATE_STANDIN), QStringLiteral("--port"),
+                                  QString::number(port), QStringLiteral("--users"),
+                                  fixturePath(QStringLiteral("printgate/users.json")), QStringLiteral("--cert"), cert,
+                                  QStringLiteral("--key"), key, QStringLiteral("--mode"), mode,
+                                  QStringLiteral("--record"), m_dir->filePath(QStringLiteral("requests.jsonl")),
+                                  QStringLiteral("--ready-file"), ready }
+                         + extraArguments);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(ready)) {
+        if (m_process->state() == QProcess::NotRunning || waited.elapsed() > 15000) {
+            qWarning("the Printgate stand-in did not start (its messages are above)");
+            m_process->kill();
+            m_process->waitForFinished();
+            return false;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    m_port = readFileBytes(ready).trimmed().toInt();
+    return m_port > 0;
+}
+
+void PrintgateStandIn::stop()
+{
+    if (!m_process)
+        return;
+    m_process->terminate();
+    if (!m_process->waitForFinished(5000)) {
+        m_process->kill();
+        m_process->waitForFinished();
+    }
+    m_process.reset();
+}
+
+QList<QJsonObject> PrintgateStandIn::requests() const
+{
+    QList<QJsonObject> requests;
+    if (!m_dir)
+        return requests;
+    for (const QByteArray &line : readFileBytes(m_dir->filePath(QStringLiteral("requests.jsonl"))).split('\n')) {
+        if (!line.trimmed().isEmpty())
+            requests << QJsonDocument::fromJson(line).object();
+    }
+    return requests;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QWidget>
 
@@ -64,9 +65,13 @@ QString englishOnlyPpd(const QString &dir, const QString &fixture);
 // stays well below 100, the greyed-out text colour well above.
 int darkestLightness(QWidget *widget);
 
+class QAbstractButton;
+class QMessageBox;
 // Answers every message box that comes up while `action` runs; returns
-// "title|text" of each, in order.
-QStringList answerMessageBoxes(const std::function<void()> &action);
+// "title|text" of each, in order. `choose` may name the button to click
+// (null: the box is accepted).
+QStringList answerMessageBoxes(const std::function<void()> &action,
+                               const std::function<QAbstractButton *(QMessageBox *)> &choose = {});
 
 // The child widget with the given accessible name, or null.
 template<typename T>
@@ -140,4 +145,44 @@ public:
 private:
     ScopedTestUser m_user;
     std::unique_ptr<VelDialog> m_window;
+};
+
+class QProcess;
+class QTemporaryDir;
+// The Printgate stand-in (tools/printgate-standin.py) over real TLS on
+// loopback, with the users of tests/fixtures/printgate/users.json. Two
+// self-signed certificates are made once per process, so that a test can
+// let the server change its certificate.
+class PrintgateStandIn
+{
+public:
+    PrintgateStandIn();
+    ~PrintgateStandIn();
+    PrintgateStandIn(const PrintgateStandIn &) = delete;
+    PrintgateStandIn &operator=(const PrintgateStandIn &) = delete;
+
+    // Starts the server in a mode (normal, slow, silent, garbage, huge,
+    // http-error, close) with certificate 0 or 1; port 0 picks a free one.
+    // False, with the reason in the test log, when it does not listen.
+    bool start(const QString &mode = QStringLiteral("normal"), int certificate = 0, int port = 0,
+               const QStringList &extraArguments = {});
+    void stop();
+    int port() const { return m_port; }
+    QString portText() const { return QString::number(m_port); }
+    // "<https://127.0.0.1:PORT USER>"
+    QString tag(const QString &user) const;
+    // The login requests received since the last start, in order: path,
+    // method, headers, body, userID, userPWD.
+    QList<QJsonObject> requests() const;
+
+    // As vcurl::fingerprint shows it.
+    static QString fingerprint(int certificate);
+    static QString certificatePath(int certificate);
+    // A user's password in the users file.
+    static QString password(const QString &user);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    int m_port = 0;
 };
