@@ -4,6 +4,7 @@
 //   optidesk-screenshot tabstrip OUT.png
 //   optidesk-screenshot window OUT.png [QUEUE [TAB]]
 //   optidesk-screenshot dialog OUT.png QUEUE NAME
+//   optidesk-screenshot printgate OUT.png QUEUE SERVER PORT USER PASSWORD
 //
 // NAME is "adjustment" or "mono" (the colour dialogs of the Imaging tab) or
 // "accounts" (the Job tab's account ID list, filled with three examples),
@@ -27,11 +28,17 @@
 #include "tabs/adjustmentdialog.h"
 #include "tabs/jobtab.h"
 #include "tabs/imagingtab.h"
+#include "tabs/pgttab.h"
+#include "tabs/vcurl.h"
 #include "widgets/tab.h"
 #include "tabs/printertab.h"
+#include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -53,7 +60,8 @@ int usage()
 {
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
                            "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
-                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit|password\n";
+                           "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit|password\n"
+                           "       optidesk-screenshot printgate OUT.png QUEUE SERVER PORT USER PASSWORD\n";
     return 2;
 }
 
@@ -181,6 +189,39 @@ int dialog(const QString &out, const QString &queue, const QString &name)
     return save(shown, out) ? 0 : 1;
 }
 
+// The Printgate tab switched on with the given server and credentials,
+// after Verify has had its answer (its boxes closed unseen).
+int printgate(const QString &out, const QStringList &args)
+{
+    if (args.size() < 5)
+        return usage();
+    VelDialog window;
+    if (window.refused() || !selectQueue(window, args.at(0)))
+        return 1;
+    PGTTab *tab = window.pgtTab();
+    window.strip()->setCurrentIndex(window.allTabs().indexOf(tab));
+    tab->switchGroup()->buttons().at(1)->click();
+    const QList<QLineEdit *> fields{ tab->serverField(), tab->portField(), tab->userField(), tab->passwordField() };
+    for (int i = 0; i < fields.size(); ++i) {
+        fields.at(i)->setText(args.at(i + 1));
+        emit fields.at(i)->textEdited(fields.at(i)->text());
+    }
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    closer.start(50);
+    QEventLoop answered;
+    vcurl *client = tab->loginClient();
+    for (auto signal : { &vcurl::messageReady, &vcurl::errorReady })
+        QObject::connect(client, signal, &answered, &QEventLoop::quit);
+    QObject::connect(client, &vcurl::certificateMismatch, &answered, &QEventLoop::quit);
+    tab->verifyButton()->click();
+    answered.exec();
+    return save(&window, out) ? 0 : 1;
+}
+
 // The main window, with QUEUE selected and the tab named TAB shown.
 int window(const QString &out, const QString &queue, const QString &tabName)
 {
@@ -229,14 +270,20 @@ int main(int argc, char **argv)
         return usage();
     if (args.at(1) == QLatin1String("tabstrip"))
         return tabStrip(args.at(2));
-    if (args.at(1) == QLatin1String("window") || args.at(1) == QLatin1String("dialog")) {
+    if (args.at(1) == QLatin1String("window") || args.at(1) == QLatin1String("dialog")
+        || args.at(1) == QLatin1String("printgate")) {
         QTemporaryDir home;
         const QString user = QStringLiteral("optidesk-screenshot-%1").arg(QCoreApplication::applicationPid());
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("USER", user.toLocal8Bit());
         const QString out = QFileInfo(args.at(2)).absoluteFilePath();
-        const int status = args.at(1) == QLatin1String("window") ? window(out, args.value(3), args.value(4))
-                                                                  : dialog(out, args.value(3), args.value(4));
+        int status = 0;
+        if (args.at(1) == QLatin1String("window"))
+            status = window(out, args.value(3), args.value(4));
+        else if (args.at(1) == QLatin1String("dialog"))
+            status = dialog(out, args.value(3), args.value(4));
+        else
+            status = printgate(out, args.mid(3));
         QDir(QStringLiteral("/usr/share/velmora/") + user).removeRecursively();
         return status;
     }

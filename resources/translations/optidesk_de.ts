@@ -430,6 +430,94 @@
         <source>On</source>
         <translation>Ein</translation>
     </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>No notifications for policy conflicts</source>
+        <translation>Keine Meldungen bei Richtlinienkonflikten</translation>
+    </message>
+    <message>
+        <source>Continue printing</source>
+        <translation>Druck fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Druck abbrechen</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before, so your password was not sent.</source>
+        <translation>Der Server zeigt ein anderes Zertifikat als zuvor; Ihr Kennwort wurde deshalb nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Certificate trusted so far (SHA-256):
+%1
+
+Certificate the server shows now (SHA-256):
+%2
+
+Trust the new certificate only if you know that the server&apos;s certificate was replaced, for example because your administrator told you so.</source>
+        <translation>Bisher vertrautes Zertifikat (SHA-256):
+%1
+
+Zertifikat, das der Server jetzt zeigt (SHA-256):
+%2
+
+Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers ersetzt wurde, etwa weil Ihr Administrator es Ihnen mitgeteilt hat.</translation>
+    </message>
+    <message>
+        <source>Trust the New Certificate</source>
+        <translation>Neuem Zertifikat vertrauen</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Anmeldung fehlgeschlagen. Der eingegebene Benutzername oder das Kennwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Server und Anmeldedaten wurden bestätigt und die Richtlinien wurden angewendet.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Anmeldedaten und Richtlinien werden beim Drucken erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Sie haben keine Berechtigung zum Drucken.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Server, Port und Anmeldename müssen ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Nach Änderungen müssen Sie auf „Prüfen“ klicken.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before. Click Verify to decide whether to trust it.</source>
+        <translation>Der Server zeigt ein anderes Zertifikat als zuvor. Klicken Sie auf „Prüfen“, um zu entscheiden, ob Sie ihm vertrauen.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -448,13 +536,6 @@
     <message>
         <source>Could not authorize.</source>
         <translation>Autorisierung fehlgeschlagen.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderTab</name>
-    <message>
-        <source>Printgate</source>
-        <translation>Printgate</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1489,21 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Contrast</source>
         <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>vcurl</name>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>Die Antwort des Servers ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Der Server hat mit dem HTTP-Status %1 geantwortet.</translation>
     </message>
 </context>
 </TS>

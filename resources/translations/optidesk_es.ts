@@ -430,6 +430,94 @@
         <source>On</source>
         <translation>Activado</translation>
     </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>No notifications for policy conflicts</source>
+        <translation>Sin notificaciones de conflictos de directivas</translation>
+    </message>
+    <message>
+        <source>Continue printing</source>
+        <translation>Continuar la impresión</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Cancelar la impresión</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>No se puede conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before, so your password was not sent.</source>
+        <translation>El servidor muestra un certificado distinto del anterior, por lo que su contraseña no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Certificate trusted so far (SHA-256):
+%1
+
+Certificate the server shows now (SHA-256):
+%2
+
+Trust the new certificate only if you know that the server&apos;s certificate was replaced, for example because your administrator told you so.</source>
+        <translation>Certificado de confianza hasta ahora (SHA-256):
+%1
+
+Certificado que muestra ahora el servidor (SHA-256):
+%2
+
+Confíe en el nuevo certificado solo si sabe que el certificado del servidor se ha sustituido, por ejemplo porque se lo ha indicado su administrador.</translation>
+    </message>
+    <message>
+        <source>Trust the New Certificate</source>
+        <translation>Confiar en el nuevo certificado</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Error de inicio de sesión. El nombre de usuario o la contraseña introducidos no son correctos.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Se han autenticado el servidor y las credenciales del usuario y se han aplicado las directivas.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Las credenciales y las directivas se volverán a comprobar al imprimir.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>No tiene permiso para imprimir.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Debe rellenar el servidor, el puerto y los datos de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Después de hacer cambios debe hacer clic en «Verificar».</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before. Click Verify to decide whether to trust it.</source>
+        <translation>El servidor muestra un certificado distinto del anterior. Haga clic en «Verificar» para decidir si confía en él.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -448,13 +536,6 @@
     <message>
         <source>Could not authorize.</source>
         <translation>No se pudo autorizar.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderTab</name>
-    <message>
-        <source>Printgate</source>
-        <translation>Printgate</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1489,21 @@ Recargando la lista.</translation>
     <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>vcurl</name>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>El servidor no ha respondido en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>La respuesta del servidor supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>El servidor ha respondido con el estado HTTP %1.</translation>
     </message>
 </context>
 </TS>

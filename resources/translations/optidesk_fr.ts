@@ -430,6 +430,94 @@
         <source>On</source>
         <translation>Activé</translation>
     </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>No notifications for policy conflicts</source>
+        <translation>Aucune notification en cas de conflit de règles</translation>
+    </message>
+    <message>
+        <source>Continue printing</source>
+        <translation>Poursuivre l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Annuler l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before, so your password was not sent.</source>
+        <translation>Le serveur présente un autre certificat qu&apos;auparavant ; votre mot de passe n&apos;a donc pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Certificate trusted so far (SHA-256):
+%1
+
+Certificate the server shows now (SHA-256):
+%2
+
+Trust the new certificate only if you know that the server&apos;s certificate was replaced, for example because your administrator told you so.</source>
+        <translation>Certificat approuvé jusqu&apos;ici (SHA-256) :
+%1
+
+Certificat présenté maintenant par le serveur (SHA-256) :
+%2
+
+N&apos;approuvez le nouveau certificat que si vous savez que le certificat du serveur a été remplacé, par exemple parce que votre administrateur vous l&apos;a indiqué.</translation>
+    </message>
+    <message>
+        <source>Trust the New Certificate</source>
+        <translation>Approuver le nouveau certificat</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Échec de la connexion. Le nom d&apos;utilisateur ou le mot de passe saisi est incorrect.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Le serveur et les identifiants de l&apos;utilisateur ont été authentifiés et les règles ont été appliquées.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Les identifiants et les règles seront de nouveau vérifiés lors de l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Le serveur, le port et les informations de connexion doivent être renseignés.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Vous devez cliquer sur « Vérifier » après avoir fait des modifications.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before. Click Verify to decide whether to trust it.</source>
+        <translation>Le serveur présente un autre certificat qu&apos;auparavant. Cliquez sur « Vérifier » pour décider si vous l&apos;approuvez.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -448,13 +536,6 @@
     <message>
         <source>Could not authorize.</source>
         <translation>Autorisation impossible.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderTab</name>
-    <message>
-        <source>Printgate</source>
-        <translation>Printgate</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1489,21 @@ Rechargement de la liste.</translation>
     <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>vcurl</name>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Le serveur n&apos;a pas répondu dans un délai de %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>La réponse du serveur dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
     </message>
 </context>
 </TS>

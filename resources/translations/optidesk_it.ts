@@ -430,6 +430,94 @@
         <source>On</source>
         <translation>Attivato</translation>
     </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nome utente di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>No notifications for policy conflicts</source>
+        <translation>Nessuna notifica per conflitti di criteri</translation>
+    </message>
+    <message>
+        <source>Continue printing</source>
+        <translation>Continua la stampa</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Annulla la stampa</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before, so your password was not sent.</source>
+        <translation>Il server presenta un certificato diverso da prima, perciò la password non è stata inviata.</translation>
+    </message>
+    <message>
+        <source>Certificate trusted so far (SHA-256):
+%1
+
+Certificate the server shows now (SHA-256):
+%2
+
+Trust the new certificate only if you know that the server&apos;s certificate was replaced, for example because your administrator told you so.</source>
+        <translation>Certificato considerato attendibile finora (SHA-256):
+%1
+
+Certificato presentato ora dal server (SHA-256):
+%2
+
+Considerare attendibile il nuovo certificato solo se si sa che il certificato del server è stato sostituito, ad esempio perché lo ha comunicato l&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>Trust the New Certificate</source>
+        <translation>Considera attendibile il nuovo certificato</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Accesso non riuscito. Il nome utente o la password inseriti non sono corretti.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Il server e le credenziali dell&apos;utente sono stati autenticati e i criteri sono stati applicati.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Le credenziali e i criteri verranno verificati di nuovo durante la stampa.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per stampare.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>È necessario compilare server, porta e dati di accesso dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Dopo le modifiche è necessario fare clic su «Verifica».</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before. Click Verify to decide whether to trust it.</source>
+        <translation>Il server presenta un certificato diverso da prima. Fare clic su «Verifica» per decidere se considerarlo attendibile.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -448,13 +536,6 @@
     <message>
         <source>Could not authorize.</source>
         <translation>Impossibile autorizzare.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderTab</name>
-    <message>
-        <source>Printgate</source>
-        <translation>Printgate</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1489,21 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>Contrast</source>
         <translation>Contrasto</translation>
+    </message>
+</context>
+<context>
+    <name>vcurl</name>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Il server non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>La risposta del server supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Il server ha risposto con lo stato HTTP %1.</translation>
     </message>
 </context>
 </TS>

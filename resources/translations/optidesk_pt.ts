@@ -430,6 +430,94 @@
         <source>On</source>
         <translation>Ativado</translation>
     </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>No notifications for policy conflicts</source>
+        <translation>Sem notificações para conflitos de políticas</translation>
+    </message>
+    <message>
+        <source>Continue printing</source>
+        <translation>Continuar a impressão</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Cancelar a impressão</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Não foi possível ligar ao servidor.</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before, so your password was not sent.</source>
+        <translation>O servidor apresenta um certificado diferente do anterior, por isso a sua palavra-passe não foi enviada.</translation>
+    </message>
+    <message>
+        <source>Certificate trusted so far (SHA-256):
+%1
+
+Certificate the server shows now (SHA-256):
+%2
+
+Trust the new certificate only if you know that the server&apos;s certificate was replaced, for example because your administrator told you so.</source>
+        <translation>Certificado considerado fidedigno até agora (SHA-256):
+%1
+
+Certificado que o servidor apresenta agora (SHA-256):
+%2
+
+Confie no novo certificado apenas se souber que o certificado do servidor foi substituído, por exemplo porque o seu administrador o informou.</translation>
+    </message>
+    <message>
+        <source>Trust the New Certificate</source>
+        <translation>Confiar no novo certificado</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Falha no início de sessão. O nome de utilizador ou a palavra-passe introduzidos estão incorretos.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>O servidor e as credenciais do utilizador foram autenticados e as políticas foram aplicadas.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>As credenciais e as políticas serão verificadas novamente durante a impressão.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Não tem permissão para imprimir.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>É necessário preencher o servidor, a porta e os dados de início de sessão.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Depois de fazer alterações, tem de clicar em «Verificar».</translation>
+    </message>
+    <message>
+        <source>The server shows a different certificate than before. Click Verify to decide whether to trust it.</source>
+        <translation>O servidor apresenta um certificado diferente do anterior. Clique em «Verificar» para decidir se confia nele.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -448,13 +536,6 @@
     <message>
         <source>Could not authorize.</source>
         <translation>Não foi possível autorizar.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderTab</name>
-    <message>
-        <source>Printgate</source>
-        <translation>Printgate</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1489,21 @@ Recarregando a lista.</translation>
     <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>vcurl</name>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>O servidor não respondeu no prazo de %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>A resposta do servidor é maior do que %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>O servidor respondeu com o estado HTTP %1.</translation>
     </message>
 </context>
 </TS>
