@@ -170,12 +170,19 @@ void PGTTab::selectPolicyOptionsOff()
 
 void PGTTab::togglePGT()
 {
+    followSwitch(true);
+}
+
+void PGTTab::followSwitch(bool resetNotifications)
+{
     const bool on = isOn();
     enableFields(on);
     if (currentCatalog)
         currentCatalog->selectByName(QStringLiteral("PGTToggle"), on ? kOn : kOff);
-    chkBxPGTConflict->setChecked(true);
-    rdButPGTContinue->setChecked(true);
+    if (resetNotifications) {
+        chkBxPGTConflict->setChecked(true);
+        rdButPGTContinue->setChecked(true);
+    }
     if (on && lnEditPGTPort->text().isEmpty())
         lnEditPGTPort->setText(kDefaultPort);
     if (!on)
@@ -462,14 +469,8 @@ void PGTTab::loadPrintgateValues()
     trustedServer = blank > 0 ? certificate.left(blank) : QString();
     trustedCertificate = blank > 0 ? certificate.mid(blank + 1) : QString();
 
-    enableFields(on);
-    if (currentCatalog)
-        currentCatalog->selectByName(QStringLiteral("PGTToggle"), on ? kOn : kOff);
-    if (on && lnEditPGTPort->text().isEmpty())
-        lnEditPGTPort->setText(kDefaultPort);
-    if (!on)
-        selectPolicyOptionsOff();
-    toggleNotifications();
+    // What a click on the switch does, but the stored notification choice stays.
+    followSwitch(false);
 }
 
 void PGTTab::startupCheck()

@@ -86,6 +86,9 @@ private:
     void loadPrintgateValues();
     void startupCheck();
     void enableFields(bool on);
+    // Enabling, the model's switch, the default port or the policies off,
+    // the notification choice; a click also resets that choice.
+    void followSwitch(bool resetNotifications);
     void selectPolicyOptionsOff();
 
     VelButtonGroup *butGroupPGT = nullptr;

@@ -28,10 +28,7 @@ QByteArray loginBody(const QString &userId, const QString &password)
 
 } // namespace
 
-vcurl::vcurl()
-    : m_manager(new QNetworkAccessManager(this))
-{
-}
+vcurl::vcurl() = default;
 
 vcurl::~vcurl() = default;
 
@@ -53,6 +50,10 @@ void vcurl::requestLogin(const QString &baseUrl, const QString &userId, const QS
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
+    // Made on first use: every window has a client, few ever ask a server,
+    // and a network access manager starts threads of its own.
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
     QNetworkReply *reply = m_manager->post(request, loginBody(userId, password));
     reply->setObjectName(QLatin1Char('<') + baseUrl + QLatin1Char(' ') + userId + QLatin1Char('>'));
     reply->setProperty(kTrustedProperty, trustedFingerprint);
@@ -104,15 +105,21 @@ void vcurl::slotReadyRead()
         fail(reply, reply->errorString());
         return;
     }
+    collect(reply);
+}
+
+bool vcurl::collect(QNetworkReply *reply)
+{
     // The answer is collected until the reply has finished: TLS records and
     // chunks may split it anywhere. More than the bound is not read at all.
     QByteArray body = reply->property(kBodyProperty).toByteArray();
     body += reply->read(kMaxAnswerBytes + 1 - body.size());
     if (body.size() > kMaxAnswerBytes) {
         fail(reply, tr("The server's answer is larger than %1 MB.").arg(kMaxAnswerBytes / (1024 * 1024)));
-        return;
+        return false;
     }
     reply->setProperty(kBodyProperty, body);
+    return true;
 }
 
 void vcurl::slotError(QNetworkReply::NetworkError)
@@ -135,12 +142,9 @@ void vcurl::slotFinished()
         fail(reply, tr("The server answered with HTTP status %1.").arg(status));
         return;
     }
-    QByteArray body = reply->property(kBodyProperty).toByteArray();
-    body += reply->read(kMaxAnswerBytes + 1 - body.size());
-    if (body.size() > kMaxAnswerBytes) {
-        fail(reply, tr("The server's answer is larger than %1 MB.").arg(kMaxAnswerBytes / (1024 * 1024)));
+    if (!collect(reply))
         return;
-    }
+    QByteArray body = reply->property(kBodyProperty).toByteArray();
     const int zero = body.indexOf('\0');
     if (zero >= 0)
         body.truncate(zero);

@@ -57,9 +57,12 @@ private slots:
     void slotEncrypted();
 
 private:
+    // Adds what has arrived to the reply's answer; false, with the request
+    // failed, once the answer is larger than the bound.
+    bool collect(QNetworkReply *reply);
     // Emits errorReady once per reply and lets the reply go.
     void fail(QNetworkReply *reply, const QString &text);
 
-    QNetworkAccessManager *const m_manager;
+    QNetworkAccessManager *m_manager = nullptr;
     int m_timeoutMs = kDefaultTimeoutMs;
 };

@@ -6,6 +6,7 @@
 #include "app/secretcodec.h"
 #include "app/settingsfiles.h"
 #include "app/veldialog.h"
+#include "goldenrunner.h"
 #include "model/optionmodel.h"
 #include "tabs/pgttab.h"
 #include "tabs/vcurl.h"
@@ -63,6 +64,8 @@ private slots:
     void init();
     void cleanup();
     void layoutAndSwitch();
+    void golden_data();
+    void golden();
     void policiesForceOtherTabs_data();
     void policiesForceOtherTabs();
     void problemsAreMarked_data();
@@ -218,6 +221,35 @@ void TestPrintgate::layoutAndSwitch()
         QCOMPARE(currentCatalog->lookup(QLatin1String(keyword))->currentChoice()->name(), QStringLiteral("Off"));
     QCOMPARE(tab()->collectValues().value(QStringLiteral("PGT_enabled")), QStringLiteral("OFF"));
     QCOMPARE(tab()->collectValues().value(QStringLiteral("PGT_password")), QString());
+}
+
+void TestPrintgate::golden_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QStringList>("steps");
+    // The reasons in the table are English texts.
+    if (QLocale::system().language() != QLocale::C && QLocale::system().language() != QLocale::English) {
+        QTest::newRow("golden table runs in English") << QString() << QStringList();
+        return;
+    }
+    for (const GoldenCase &test : readGoldenFile(QStringLiteral("printgate.golden")))
+        QTest::newRow(qPrintable(test.name)) << test.queue << test.steps;
+}
+
+void TestPrintgate::golden()
+{
+    QFETCH(QString, queue);
+    QFETCH(QStringList, steps);
+    if (queue.isEmpty())
+        return;
+    VelDialog *window = open(queue);
+    QStringList failures;
+    for (const QString &step : qAsConst(steps)) {
+        const QString failure = playGoldenStep(*window, step);
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 void TestPrintgate::policiesForceOtherTabs_data()
