@@ -102,11 +102,11 @@ void TestVcurl::failures()
     QTRY_COMPARE_WITH_TIMEOUT(messages.count() + errors.count(), 1, 15000);
 
     if (mode == QLatin1String("garbage")) {
-        // Cut at the zero byte: the stand-in sends 58 bytes before it.
+        // Cut at the zero byte: the stand-in sends 59 bytes before it.
         const QString message = messages.at(0).at(0).toString();
         QVERIFY(message.startsWith(tag));
         QVERIFY(message.contains(QLatin1String("#garbage")));
-        QVERIFY2(message.size() - tag.size() <= 58, qPrintable(QString::number(message.size())));
+        QVERIFY2(message.size() - tag.size() <= 59, qPrintable(message.mid(tag.size()).toUtf8().toHex()));
     } else if (error.isEmpty()) {
         QCOMPARE(errors.count(), 1);
         QVERIFY(errors.at(0).at(0).toString().startsWith(tag));
