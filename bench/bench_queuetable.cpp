@@ -12,6 +12,7 @@
 //   cupsGetDests   one destination listing,
 // with the ratios table/lpstat and click/cupsGetDests.
 
+#include "app/settingsfiles.h"
 #include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "tabs/printertab.h"
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     const QByteArray user = "optidesk-bench-" + QByteArray::number(QCoreApplication::applicationPid());
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("USER", user);
+    // A fresh account would be asked for its consent first.
+    writeTelemetryLine(settingsDirForUser(QString::fromLatin1(user)), false);
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 

@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "app/veldialog.h"
 #include "app/settingsfiles.h"
+#include "dialogs/infodialogs.h"
 #include "privileged/passwordprompt.h"
 #include "profiles/profiledialogs.h"
 #include "profiles/profilefiles.h"
@@ -61,7 +62,8 @@ int usage()
     QTextStream(stderr) << "usage: optidesk-screenshot tabstrip OUT.png\n"
                            "       optidesk-screenshot window OUT.png [QUEUE [TAB]]\n"
                            "       optidesk-screenshot dialog OUT.png QUEUE adjustment|mono|accounts|profiles|profile-save|profile-edit|password\n"
-                           "       optidesk-screenshot printgate OUT.png QUEUE SERVER PORT USER PASSWORD\n";
+                           "       optidesk-screenshot printgate OUT.png QUEUE SERVER PORT USER PASSWORD\n"
+                           "       optidesk-screenshot info OUT.png help [TAB]|about|license|telemetry\n";
     return 2;
 }
 
@@ -256,6 +258,27 @@ int window(const QString &out, const QString &queue, const QString &tabName)
     return save(&dialog, out) ? 0 : 1;
 }
 
+// An information dialog as it opens; the help page is the one of the tab
+// with the English name TAB (the Printer tab's when none is given).
+int info(const QString &out, const QString &name, const QString &tab)
+{
+    std::unique_ptr<QDialog> shown;
+    if (name == QLatin1String("help")) {
+        auto help = std::make_unique<HelpDialog>();
+        help->showPage(tab.isEmpty() ? QStringLiteral("Printer") : tab);
+        shown = std::move(help);
+    } else if (name == QLatin1String("about")) {
+        shown = std::make_unique<AboutDialog>();
+    } else if (name == QLatin1String("license")) {
+        shown = std::make_unique<LicenseDialog>();
+    } else if (name == QLatin1String("telemetry")) {
+        shown = std::make_unique<TelemetryDialog>();
+    } else {
+        return usage();
+    }
+    return save(shown.get(), out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -276,6 +299,8 @@ int main(int argc, char **argv)
         const QString user = QStringLiteral("optidesk-screenshot-%1").arg(QCoreApplication::applicationPid());
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("USER", user.toLocal8Bit());
+        // A fresh account would be asked for its consent first.
+        writeTelemetryLine(settingsDirForUser(user), false);
         const QString out = QFileInfo(args.at(2)).absoluteFilePath();
         int status = 0;
         if (args.at(1) == QLatin1String("window"))
@@ -287,5 +312,7 @@ int main(int argc, char **argv)
         QDir(QStringLiteral("/usr/share/velmora/") + user).removeRecursively();
         return status;
     }
+    if (args.at(1) == QLatin1String("info"))
+        return info(QFileInfo(args.at(2)).absoluteFilePath(), args.value(3), args.value(4));
     return usage();
 }

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation>Velmora Optidesk wird von Velmora für seine Drucker entwickelt.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation>Copyright © 2026 die Entwickler von Velmora Optidesk. Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -164,6 +191,13 @@
     <message>
         <source>Print size</source>
         <translation>Druckformat</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -418,6 +452,13 @@
     <message>
         <source>This Account ID already exists.</source>
         <translation>Diese Konto-ID ist bereits vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Rechtliche Hinweise</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1264,33 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     <message>
         <source>Not available with %1</source>
         <translation>Nicht möglich mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Wir bitten Sie, uns mit Nutzungsdaten dabei zu helfen, unser Programm und unsere Produkte zu verbessern.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>Das Programm erfasst KEINE personenbezogenen Daten.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Bitte lesen Sie zur Datenerfassung die folgende DATENSCHUTZERKLÄRUNG.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Ja, ich möchte helfen, Ihre Produkte zu verbessern</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Nein, ich möchte an dieser Funktion nicht teilnehmen</translation>
     </message>
 </context>
 <context>

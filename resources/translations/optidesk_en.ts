@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -163,6 +190,13 @@
     </message>
     <message>
         <source>Print size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -417,6 +451,13 @@
     </message>
     <message>
         <source>This Account ID already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1216,6 +1257,33 @@ Trust the new certificate only if you know that the server&apos;s certificate wa
     </message>
     <message>
         <source>Not available with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

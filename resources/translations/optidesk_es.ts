@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation>Velmora Optidesk es un programa de Velmora para sus impresoras.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation>Copyright © 2026 los desarrolladores de Velmora Optidesk. Publicado bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Avisos legales</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Recopilación de datos</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -164,6 +191,13 @@
     <message>
         <source>Print size</source>
         <translation>Tamaño de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -418,6 +452,13 @@
     <message>
         <source>This Account ID already exists.</source>
         <translation>Este ID de cuenta ya existe.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Avisos legales</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1264,33 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     <message>
         <source>Not available with %1</source>
         <translation>No disponible con %1</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Recopilación de datos</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Le pedimos que nos ayude a mejorar nuestra aplicación y nuestros productos proporcionándonos información de uso.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>La aplicación NO recopila ningún dato personal.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>En relación con la recopilación de datos, lea la POLÍTICA DE PRIVACIDAD que figura a continuación.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sí, quiero ayudar a mejorar sus productos</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>No, no deseo participar en esta función</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation>Velmora Optidesk est conçu par Velmora pour ses imprimantes.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation>Copyright © 2026 les développeurs de Velmora Optidesk. Distribué sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -164,6 +191,13 @@
     <message>
         <source>Print size</source>
         <translation>Format d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -418,6 +452,13 @@
     <message>
         <source>This Account ID already exists.</source>
         <translation>Cet ID de compte existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Mentions légales</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1264,33 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     <message>
         <source>Not available with %1</source>
         <translation>Indisponible avec %1</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Nous vous invitons à nous aider à améliorer notre application et nos produits en nous transmettant des informations d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>L&apos;application NE recueille AUCUNE donnée personnelle.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Concernant la collecte de données, veuillez lire la POLITIQUE DE CONFIDENTIALITÉ ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Oui, je souhaite aider à améliorer vos produits</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Non, je ne souhaite pas participer à cette fonction</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation>Velmora Optidesk è realizzato da Velmora per le proprie stampanti.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation>Copyright © 2026 gli sviluppatori di Velmora Optidesk. Distribuito con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Note legali</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Raccolta dati</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -164,6 +191,13 @@
     <message>
         <source>Print size</source>
         <translation>Formato di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -418,6 +452,13 @@
     <message>
         <source>This Account ID already exists.</source>
         <translation>Questo ID account esiste già.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Note legali</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1264,33 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     <message>
         <source>Not available with %1</source>
         <translation>Non disponibile con %1</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Raccolta dati</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Chiediamo il vostro aiuto per migliorare la nostra applicazione e i nostri prodotti tramite l&apos;invio di informazioni sull&apos;utilizzo.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>L&apos;applicazione NON raccoglie alcun dato personale.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Per quanto riguarda la raccolta dei dati, si prega di leggere l&apos;INFORMATIVA SULLA PRIVACY riportata di seguito.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sì, desidero contribuire a migliorare i vostri prodotti</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>No, non desidero partecipare a questa funzione</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Velmora Optidesk is made by Velmora for its printers.</source>
+        <translation>O Velmora Optidesk é desenvolvido pela Velmora para as suas impressoras.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Velmora Optidesk developers. Released under the MIT License.</source>
+        <translation>Copyright © 2026 os programadores do Velmora Optidesk. Distribuído ao abrigo da licença MIT.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Avisos legais</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -164,6 +191,13 @@
     <message>
         <source>Print size</source>
         <translation>Tamanho de impressão</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -418,6 +452,13 @@
     <message>
         <source>This Account ID already exists.</source>
         <translation>Este ID de conta já existe.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Avisos legais</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1264,33 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     <message>
         <source>Not available with %1</source>
         <translation>Indisponível com %1</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Pedimos a sua ajuda para melhorar a nossa aplicação e os nossos produtos, através do envio de informações de utilização.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>A aplicação NÃO recolhe quaisquer dados pessoais.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Relativamente à recolha de dados, leia a POLÍTICA DE PRIVACIDADE que se segue.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sim, quero ajudar a melhorar os vossos produtos</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Não, não pretendo participar nesta funcionalidade</translation>
     </message>
 </context>
 <context>

@@ -218,11 +218,37 @@ bool writeTelemetryLine(const QString &dir, bool consent)
     return TrustedFolder::open(dir, true).write(QStringLiteral("Settings"), line);
 }
 
-bool telemetryConsented(const QString &dir)
+bool recordTelemetryAnswer(const QString &dir, bool consent)
+{
+    const QByteArray line = consent ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n");
+    const TrustedFolder folder = TrustedFolder::open(dir, true);
+    if (!folder.isTrusted())
+        return false;
+    const TrustedFolder::ReadResult old = folder.read(QStringLiteral("Settings"), TrustedFolder::kValuesFileLimit);
+    QByteArray content = line;
+    if (old.status == TrustedFolder::ReadStatus::Ok && old.content.size() > line.size())
+        content += old.content.mid(line.size());
+    return folder.write(QStringLiteral("Settings"), content);
+}
+
+std::optional<bool> storedTelemetryConsent(const QString &dir)
 {
     const TrustedFolder::ReadResult settings =
         TrustedFolder::open(dir, false).read(QStringLiteral("Settings"), TrustedFolder::kValuesFileLimit);
-    return settings.status == TrustedFolder::ReadStatus::Ok && settings.content.contains("Telemetry=True");
+    if (settings.status != TrustedFolder::ReadStatus::Ok)
+        return std::nullopt;
+    const int end = settings.content.indexOf('\0');
+    return settings.content.left(end < 0 ? settings.content.size() : end).contains("Telemetry=True");
+}
+
+bool telemetryConsented(const QString &dir)
+{
+    return storedTelemetryConsent(dir).value_or(false);
+}
+
+bool settingsFileExists(const QString &dir)
+{
+    return TrustedFolder::open(dir, false).exists(QStringLiteral("Settings"));
 }
 
 QString escapeStoredValue(const QString &key, const QString &value)

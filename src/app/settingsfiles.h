@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Collected option values: keyword to value text. A keyword may repeat
 // (stored lists); looking it up gives the value inserted last.
 using ValueHash = QMultiHash<QString, QString>;
@@ -44,7 +46,14 @@ bool ensureSettingsDirLastLevel(const QString &dir);
 // The command line's consent switch: the Settings file becomes exactly
 // "Telemetry=True\n" or "Telemetry=False\n".
 bool writeTelemetryLine(const QString &dir, bool consent);
+// The consent dialog's way: the line goes over the start of the file and
+// whatever lies beyond it stays.
+bool recordTelemetryAnswer(const QString &dir, bool consent);
+// Whether "Telemetry=True" occurs in the Settings file (before any zero
+// byte); nothing when the file cannot be read.
+std::optional<bool> storedTelemetryConsent(const QString &dir);
 bool telemetryConsented(const QString &dir);
+bool settingsFileExists(const QString &dir);
 
 QString escapeStoredValue(const QString &key, const QString &value);
 QString decodeStoredValue(const QString &key, const QString &stored);

@@ -2,6 +2,7 @@
 
 #include "applyoptions.h"
 #include "desktop/desktopsettings.h"
+#include "dialogs/infodialogs.h"
 #include "model/optionmodel.h"
 #include "model/ppdloader.h"
 #include "privileged/passwordprompt.h"
@@ -94,6 +95,13 @@ VelDialog::VelDialog(QWidget *parent)
                                  .arg(settingsDir()));
     }
 
+    // First start: the consent question comes before the window. A folder
+    // of another account cannot hold the answer, so it is not asked there.
+    if (settingsDirState(settingsDir()) != SettingsDirState::ForeignOwner && !settingsFileExists(settingsDir())) {
+        TelemetryDialog consent;
+        consent.exec();
+    }
+
     setFixedSize(800, 735);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *grid = new QGridLayout(this);
@@ -110,6 +118,8 @@ VelDialog::VelDialog(QWidget *parent)
          << new JobTab(this) << new WatermarkTab(this);
     m_pgtTab = new PGTTab(this);
     tabs << m_pgtTab;
+    aboutDialog = new AboutDialog(this);
+    helpDialog = new HelpDialog(this);
     sharedTabs = std::make_shared<QList<Tab *>>(tabs);
     // Every tab has stored a change in the model before it says so; the
     // pass then sees the new value.
@@ -167,6 +177,7 @@ VelDialog::VelDialog(QWidget *parent)
     helpButton->setFixedSize(32, 32);
     helpButton->setFocusPolicy(Qt::NoFocus);
     connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
+    connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
 
     logoButton = new QPushButton(this);
     logoButton->setIcon(logoIcon());
@@ -174,6 +185,7 @@ VelDialog::VelDialog(QWidget *parent)
     logoButton->setStyleSheet(QStringLiteral("padding-left: -20px; border: none; outline: none;"));
     logoButton->setFixedWidth(140);
     logoButton->setFocusPolicy(Qt::NoFocus);
+    connect(logoButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     grid->addWidget(tabWidget, 1, 1, 1, 8);
@@ -455,6 +467,11 @@ void VelDialog::reject()
 
 void VelDialog::tabSelected()
 {
+    // By the tab's own untranslated name: the shown name is translated and
+    // would find no page outside English.
+    const int index = tabWidget->currentIndex();
+    if (index >= 0 && index < tabs.size())
+        helpDialog->showPage(tabs.at(index)->sourceName());
 }
 
 void VelDialog::toggleColorMode()

@@ -17,6 +17,8 @@ class PublishingTab;
 class VelTabWidget;
 class ProfileDialog;
 class ProfileSaveDialog;
+class AboutDialog;
+class HelpDialog;
 
 // Shows the refusal and returns true when `effectiveUid` is root.
 bool refuseRoot(uid_t effectiveUid, QWidget *parent);
@@ -51,6 +53,10 @@ public:
     QPushButton *profiles() const { return profilesButton; }
     ProfileSaveDialog *profileSaveDialog() const { return m_profileSaveDialog; }
     ProfileDialog *profileDialog() const { return m_profileDialog; }
+    HelpDialog *help() const { return helpDialog; }
+    AboutDialog *about() const { return aboutDialog; }
+    QPushButton *helpPushButton() const { return helpButton; }
+    QPushButton *logoPushButton() const { return logoButton; }
     int passCount() const { return constraintPassCount; }
     bool isCloseAllowed() const { return closeAllowed; }
     // Cleared while the root password prompt is open; set again when the
@@ -98,6 +104,8 @@ private:
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *helpButton = nullptr;
     QPushButton *logoButton = nullptr;
+    AboutDialog *aboutDialog = nullptr;
+    HelpDialog *helpDialog = nullptr;
     QList<Tab *> tabs;
     PrinterTab *m_printerTab = nullptr;
     GeneralTab *m_generalTab = nullptr;

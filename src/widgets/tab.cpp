@@ -257,6 +257,11 @@ QString Tab::tabName()
     return QStringLiteral("ERROR");
 }
 
+QString Tab::sourceName() const
+{
+    return m_titleSource ? QLatin1String(m_titleSource) : m_tabName;
+}
+
 QIcon Tab::tabIcon()
 {
     return QIcon(QStringLiteral(":/icons/tab-") + m_shortName);

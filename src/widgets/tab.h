@@ -45,6 +45,8 @@ public:
     void addCustomMark(QWidget *widget);
     void removeCustomMark(QWidget *widget);
     QString tabName();
+    // The tab's name as written in the code, the same in every language.
+    QString sourceName() const;
     void setConflictFlag(bool flag) { conflictFlag = flag; }
     QString widgetValue(QWidget *widget, vOption *option) const;
     static QString choiceNameForText(const vOption *option, const QString &text);

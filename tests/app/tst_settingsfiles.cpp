@@ -257,7 +257,7 @@ void TestSettingsFiles::failedWriteKeepsOldFile()
     revertValuesFile(path);
     QCOMPARE(readFileBytes(path), before);
     QVERIFY(QFile::setPermissions(m_user->dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    QCOMPARE(QDir(m_user->dir()).entryList(QDir::Files | QDir::Hidden), QStringList({ "Q5.cfg" }));
+    QCOMPARE(QDir(m_user->dir()).entryList(QDir::Files | QDir::Hidden), QStringList({ "Q5.cfg", "Settings" }));
 }
 
 void TestSettingsFiles::foreignDirectoryIsNotUsed()

@@ -49,7 +49,7 @@ void TestStartup::telemetrySwitch()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, settings);
     QFETCH(bool, folder);
-    ScopedTestUser user;
+    ScopedTestUser user(ScopedTestUser::Start::First);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("USER"), user.name());

@@ -456,7 +456,8 @@ void TestVelDialog::queueNameThatIsNoFileName()
             [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
         QCOMPARE(boxes, QStringList({ "Error|Error: Printer does not exist or lpoptions failed." }));
         QCOMPARE(lpoptionsOutput(queue), before);
-        QVERIFY(QDir(m_user->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QCOMPARE(QDir(m_user->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({ "Settings" }));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/share/velmora/.cfg")));
     }
     removeQueue(queue);

@@ -39,7 +39,7 @@ namespace {
 int g_serial = 0;
 }
 
-ScopedTestUser::ScopedTestUser()
+ScopedTestUser::ScopedTestUser(Start start)
     : m_oldUser(qgetenv("USER"))
 {
     m_name = QStringLiteral("optidesk-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++g_serial);
@@ -49,6 +49,8 @@ ScopedTestUser::ScopedTestUser()
     QDir(m_dir).removeRecursively();
     if (!QFileInfo(QStringLiteral("/usr/share/velmora")).isWritable())
         qFatal("/usr/share/velmora must exist and be writable by every user (mode 1777); the test command creates it");
+    if (start == Start::Later && !writeTelemetryLine(m_dir, false))
+        qFatal("cannot record the consent in %s", qPrintable(m_dir));
 }
 
 ScopedTestUser::~ScopedTestUser()

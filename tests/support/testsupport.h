@@ -12,11 +12,14 @@
 #include <QStringList>
 
 // Points USER and the process-wide settings directory at a per-process
-// name below /usr/share/velmora, and removes that directory again.
+// name below /usr/share/velmora, and removes that directory again. Unless
+// the test plays a first start, the consent is on record ("Telemetry=False"),
+// so no window asks for it.
 class ScopedTestUser
 {
 public:
-    ScopedTestUser();
+    enum class Start { Later, First };
+    explicit ScopedTestUser(Start start = Start::Later);
     ~ScopedTestUser();
     ScopedTestUser(const ScopedTestUser &) = delete;
     ScopedTestUser &operator=(const ScopedTestUser &) = delete;
