@@ -23,7 +23,9 @@
 #include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -384,11 +386,15 @@ void VelDialog::showSuccess()
 {
     QMessageBox box(QMessageBox::Information, tr("Success"), tr("Settings applied."), QMessageBox::Ok, this);
     box.setMinimumSize(100, 100);
+    // Why gedit or the office suite forgot their last print settings.
+    if (!desktopDetails.isEmpty())
+        box.setDetailedText(desktopDetails);
     box.exec();
 }
 
 bool VelDialog::writeTolpoptions()
 {
+    desktopDetails.clear();
     const QString queue = currentCatalog ? currentCatalog->queueName() : QString();
     if (queue.isEmpty() || !listDestinations().contains(queue)) {
         showWriteError(QString());
@@ -418,8 +424,37 @@ bool VelDialog::writeTolpoptions()
         checkQueuesChanged();
         return false;
     }
-    refreshDesktopPrintSettings(values.value(QStringLiteral("PageSize")));
+    refreshDesktopApplications(values.value(QStringLiteral("PageSize")));
     return true;
+}
+
+void VelDialog::refreshDesktopApplications(const QString &pageSize)
+{
+    // The walk runs on this thread; the window keeps repainting meanwhile
+    // but takes no clicks.
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    const auto keepAlive = [&sincePaint] {
+        if (sincePaint.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sincePaint.restart();
+        }
+    };
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const DesktopRefresh refresh = refreshDesktopPrintSettings(pageSize, keepAlive);
+    QApplication::restoreOverrideCursor();
+    QStringList lines;
+    if (!refresh.homeFound) {
+        lines << tr("No home folder was found, so the print settings that desktop applications keep were left "
+                    "as they are.");
+    } else if (!refresh.removed.isEmpty() || !refresh.rewritten.isEmpty()) {
+        lines << tr("Print settings kept by desktop applications were brought in line with the new defaults:");
+        for (const QString &path : refresh.removed)
+            lines << tr("Removed: %1").arg(path);
+        for (const QString &path : refresh.rewritten)
+            lines << tr("Rewritten: %1").arg(path);
+    }
+    desktopDetails = lines.join(QLatin1Char('\n'));
 }
 
 void VelDialog::slotButtonApply()

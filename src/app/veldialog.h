@@ -64,6 +64,9 @@ public:
     void setCloseAllowed(bool allowed) { closeAllowed = allowed; }
     // The box after a successful Apply.
     void showSuccess();
+    // The details of the last write's desktop refresh (empty when nothing
+    // changed).
+    const QString &desktopRefreshDetails() const { return desktopDetails; }
 
     // Compares the CUPS destinations with the known ones and reloads the
     // queue list when they differ; returns whether they did.
@@ -93,6 +96,9 @@ private:
     void constraintPass(int depth);
     // Tells the user once when the values file just loaded was refused.
     void reportUnreadValues();
+    // Removes or rewrites the print settings desktop applications keep
+    // and notes what changed for the success box.
+    void refreshDesktopApplications(const QString &pageSize);
 
     bool closeAllowed = true;
     qint32 constraintPassCount = 0;
@@ -115,4 +121,5 @@ private:
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;
+    QString desktopDetails;
 };
