@@ -1401,6 +1401,22 @@ Die Liste wird neu geladen.</translation>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
+        <translation>Es wurde kein persönlicher Ordner gefunden, daher wurden die Druckeinstellungen, die Desktop-Anwendungen speichern, nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
+        <translation>Die von Desktop-Anwendungen gespeicherten Druckeinstellungen wurden an die neuen Standardwerte angepasst:</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Rewritten: %1</source>
+        <translation>Neu geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1401,6 +1401,22 @@ Recargando la lista.</translation>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
+        <translation>No se ha encontrado ninguna carpeta personal, por lo que la configuración de impresión que guardan las aplicaciones de escritorio no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
+        <translation>La configuración de impresión que guardan las aplicaciones de escritorio se ha ajustado a los nuevos valores predeterminados:</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Rewritten: %1</source>
+        <translation>Reescrito: %1</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

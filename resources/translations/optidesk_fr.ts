@@ -1401,6 +1401,22 @@ Rechargement de la liste.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
+        <translation>Aucun dossier personnel n&apos;a été trouvé : les réglages d&apos;impression enregistrés par les applications de bureau n&apos;ont donc pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
+        <translation>Les réglages d&apos;impression enregistrés par les applications de bureau ont été alignés sur les nouvelles valeurs par défaut :</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Rewritten: %1</source>
+        <translation>Réécrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

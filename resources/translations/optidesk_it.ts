@@ -1401,6 +1401,22 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
+        <translation>Non è stata trovata alcuna cartella home, quindi le impostazioni di stampa salvate dalle applicazioni desktop non sono state modificate.</translation>
+    </message>
+    <message>
+        <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
+        <translation>Le impostazioni di stampa salvate dalle applicazioni desktop sono state allineate ai nuovi valori predefiniti:</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Rimosso: %1</translation>
+    </message>
+    <message>
+        <source>Rewritten: %1</source>
+        <translation>Riscritto: %1</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

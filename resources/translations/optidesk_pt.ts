@@ -1401,6 +1401,22 @@ Recarregando a lista.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível escrever %1: %2</translation>
     </message>
+    <message>
+        <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
+        <translation>Não foi encontrada nenhuma pasta pessoal, pelo que as definições de impressão guardadas pelas aplicações de ambiente de trabalho não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
+        <translation>As definições de impressão guardadas pelas aplicações de ambiente de trabalho foram ajustadas às novas predefinições:</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Removido: %1</translation>
+    </message>
+    <message>
+        <source>Rewritten: %1</source>
+        <translation>Reescrito: %1</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>
