@@ -63,6 +63,8 @@ private slots:
     void classification_data();
     void classification();
     void homeTreeWithTraps();
+    void otherFileSystemsAreLeft();
+    void longWalksKeepTheWindowAlive();
     void noHomeChangesNothing();
     void applyCleansTheHome();
     void failedApplyLeavesTheHome();
@@ -246,6 +248,34 @@ void TestDesktopSettings::homeTreeWithTraps()
     QDirIterator all(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (all.hasNext())
         QVERIFY2(!all.next().contains(QLatin1String(".optidesk-")), qPrintable(all.filePath()));
+}
+
+// /dev/shm is a file system of its own below /dev: a walk of /dev as the
+// home does not enter it.
+void TestDesktopSettings::otherFileSystemsAreLeft()
+{
+    struct stat dev;
+    struct stat shm;
+    QVERIFY(::stat("/dev", &dev) == 0 && ::stat("/dev/shm", &shm) == 0);
+    QVERIFY2(dev.st_dev != shm.st_dev, "/dev/shm must be a mount of its own");
+    QTemporaryDir mounted(QStringLiteral("/dev/shm/optidesk-walk-XXXXXX"));
+    QVERIFY(mounted.isValid());
+    const QString planted = mounted.filePath(QStringLiteral("gedit-print-settings"));
+    makeFile(planted);
+    const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(QStringLiteral("/dev"), QStringLiteral("A4"));
+    QVERIFY(refresh.homeFound);
+    QVERIFY(refresh.removed.isEmpty());
+    QVERIFY(QFileInfo::exists(planted));
+}
+
+void TestDesktopSettings::longWalksKeepTheWindowAlive()
+{
+    QTemporaryDir home;
+    for (int i = 0; i < 1200; ++i)
+        makeFile(home.filePath(QStringLiteral("d%1/f%2").arg(i % 12).arg(i)));
+    int calls = 0;
+    refreshDesktopPrintSettingsIn(home.path(), QStringLiteral("A4"), [&] { ++calls; });
+    QVERIFY2(calls >= 4, qPrintable(QString::number(calls)));
 }
 
 void TestDesktopSettings::noHomeChangesNothing()
