@@ -66,9 +66,25 @@ private slots:
     void otherFileSystemsAreLeft();
     void longWalksKeepTheWindowAlive();
     void noHomeChangesNothing();
+    void initTestCase();
+    void cleanupTestCase();
+    void applyCleansTheHome_data();
     void applyCleansTheHome();
     void failedApplyLeavesTheHome();
+
+private:
+    QTemporaryDir m_ppds;
 };
+
+void TestDesktopSettings::initTestCase()
+{
+    addQueue(QStringLiteral("velmora-desktop-en"), englishOnlyPpd(m_ppds.path(), QStringLiteral("velmora-c4500.ppd")));
+}
+
+void TestDesktopSettings::cleanupTestCase()
+{
+    removeQueue(QStringLiteral("velmora-desktop-en"));
+}
 
 void TestDesktopSettings::pageSetupTable()
 {
@@ -289,10 +305,18 @@ void TestDesktopSettings::noHomeChangesNothing()
 
 // Apply removes gedit's settings in the test home, rewrites its page setup
 // for the size lpoptions now holds, and lists both in the success box.
+void TestDesktopSettings::applyCleansTheHome_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("PPD with translations") << "velmora-c4500";
+    QTest::newRow("PPD in English only") << "velmora-desktop-en";
+}
+
 void TestDesktopSettings::applyCleansTheHome()
 {
+    QFETCH(QString, queue);
     WindowSession session;
-    VelDialog *window = session.open(QStringLiteral("velmora-c4500"));
+    VelDialog *window = session.open(queue);
     const QString settings = QDir::homePath() + QStringLiteral("/.config/gedit/gedit-print-settings");
     const QString pageSetup = QDir::homePath() + QStringLiteral("/.config/gedit/gedit-page-setup");
     makeFile(settings);
@@ -306,7 +330,7 @@ void TestDesktopSettings::applyCleansTheHome()
         });
     QCOMPARE(boxes, QStringList({ successBox() }));
     QVERIFY(!QFileInfo::exists(settings));
-    const QString pageSize = userOptionValues(QStringLiteral("velmora-c4500")).value(QStringLiteral("PageSize"));
+    const QString pageSize = userOptionValues(queue).value(QStringLiteral("PageSize"));
     QVERIFY(!pageSize.isEmpty());
     QCOMPARE(readFileBytes(pageSetup), pageSetupTemplates().value(pageSize));
     QVERIFY(!readFileBytes(pageSetup).isEmpty());
