@@ -212,15 +212,21 @@ QString takeValuesFileProblem()
     return problem;
 }
 
+namespace {
+QByteArray telemetryLine(bool consent)
+{
+    return consent ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n");
+}
+}
+
 bool writeTelemetryLine(const QString &dir, bool consent)
 {
-    const QByteArray line = consent ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n");
-    return TrustedFolder::open(dir, true).write(QStringLiteral("Settings"), line);
+    return TrustedFolder::open(dir, true).write(QStringLiteral("Settings"), telemetryLine(consent));
 }
 
 bool recordTelemetryAnswer(const QString &dir, bool consent)
 {
-    const QByteArray line = consent ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n");
+    const QByteArray line = telemetryLine(consent);
     const TrustedFolder folder = TrustedFolder::open(dir, true);
     if (!folder.isTrusted())
         return false;

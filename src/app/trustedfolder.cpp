@@ -120,12 +120,17 @@ QString TrustedFolder::problem() const
 
 TrustedFolder::ReadResult TrustedFolder::read(const QString &name, qint64 limit) const
 {
-    ReadResult result;
     if (!isTrusted() || !isStorableName(name))
-        return result;
-    const QByteArray file = QFile::encodeName(name);
+        return ReadResult();
+    return readAt(m_fd, QFile::encodeName(name), limit);
+}
+
+TrustedFolder::ReadResult TrustedFolder::readAt(int dirFd, const QByteArray &file, qint64 limit, unsigned *mode)
+{
+    ReadResult result;
+    const QString name = QFile::decodeName(file);
     // O_NONBLOCK: a FIFO put in the file's place must not hang the panel.
-    const int fd = ::openat(m_fd, file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(dirFd, file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
             result.status = ReadStatus::Refused;
@@ -168,6 +173,8 @@ TrustedFolder::ReadResult TrustedFolder::read(const QString &name, qint64 limit)
             result.content = content;
             result.status = ReadStatus::Ok;
             result.problem.clear();
+            if (mode)
+                *mode = st.st_mode & 07777;
         }
     }
     ::close(fd);
@@ -193,17 +200,30 @@ bool TrustedFolder::write(const QString &name, const QByteArray &content, QStrin
         return fail(this->problem());
     if (!isStorableName(name))
         return fail(QCoreApplication::translate("VelDialog", "\"%1\" cannot be used as a file name.").arg(name));
-    const QByteArray target = QFile::encodeName(name);
+    return replaceAt(m_fd, m_path, QFile::encodeName(name), content, 0600, problem);
+}
+
+bool TrustedFolder::replaceAt(int dirFd, const QString &folder, const QByteArray &target, const QByteArray &content,
+                              unsigned mode, QString *why)
+{
+    const QString name = QFile::decodeName(target);
+    auto fail = [&](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = "." + target + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::openat(m_fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Holds ".tmp": the desktop refresh never takes it for a target.
+        temp = "." + target + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        fd = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0)
-        return fail(QCoreApplication::translate("VelDialog", "No file can be written in %1: %2").arg(m_path, QString::fromLocal8Bit(::strerror(errno))));
+        return fail(QCoreApplication::translate("VelDialog", "No file can be written in %1: %2")
+                        .arg(folder, QString::fromLocal8Bit(::strerror(errno))));
     qint64 written = 0;
     while (written < content.size()) {
         const ssize_t put = ::write(fd, content.constData() + written, size_t(content.size() - written));
@@ -214,14 +234,14 @@ bool TrustedFolder::write(const QString &name, const QByteArray &content, QStrin
         written += put;
     }
     const int savedErrno = errno;
-    const bool complete = written == content.size() && ::fsync(fd) == 0;
+    const bool complete = written == content.size() && ::fchmod(fd, mode_t(mode)) == 0 && ::fsync(fd) == 0;
     ::close(fd);
-    if (!complete || ::renameat(m_fd, temp.constData(), m_fd, target.constData()) != 0) {
-        const QString why = QString::fromLocal8Bit(::strerror(complete ? errno : savedErrno));
-        ::unlinkat(m_fd, temp.constData(), 0);
-        return fail(QCoreApplication::translate("VelDialog", "%1 could not be written: %2").arg(name, why));
+    if (!complete || ::renameat(dirFd, temp.constData(), dirFd, target.constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(::strerror(complete ? errno : savedErrno));
+        ::unlinkat(dirFd, temp.constData(), 0);
+        return fail(QCoreApplication::translate("VelDialog", "%1 could not be written: %2").arg(name, reason));
     }
-    ::fsync(m_fd);
+    ::fsync(dirFd);
     return true;
 }
 

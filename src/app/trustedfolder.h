@@ -68,6 +68,16 @@ public:
 
     static const qint64 kValuesFileLimit = 1024 * 1024;
 
+    // The same reading and replacing on any folder descriptor (the desktop
+    // refresh works in the user's application folders with them). `name`
+    // is one file name in that folder, as the file system holds it.
+    // readAt also gives the file's permission bits.
+    static ReadResult readAt(int dirFd, const QByteArray &name, qint64 limit, unsigned *mode = nullptr);
+    // The new file gets the permission bits `mode`; `folder` names the
+    // folder in messages.
+    static bool replaceAt(int dirFd, const QString &folder, const QByteArray &name, const QByteArray &content,
+                          unsigned mode, QString *why = nullptr);
+
 private:
     TrustedFolder() = default;
 

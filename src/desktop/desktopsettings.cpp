@@ -1,6 +1,7 @@
 #include "desktopsettings.h"
 
 #include "pagesetup.h"
+#include "app/trustedfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -20,109 +21,35 @@ const char *const kTargets[] = {
     "gedit-print-settings", "gedit-page-setup", "evince/print-settings", "eog-print-settings.ini",
     "/user/registrymodifications.xcu",
 };
-// The last path component of each target, for a cheap test of a name.
-const char *const kLeaves[] = {
-    "gedit-print-settings", "gedit-page-setup", "print-settings", "eog-print-settings.ini",
-    "registrymodifications.xcu",
-};
 // Registries of a few MiB are normal; anything far beyond is not one.
 const qint64 kRewriteLimit = 64 * 1024 * 1024;
 // Each level of the walk holds one descriptor open.
 const int kMaxDepth = 256;
 
-class Fd
+// Replaces `name` in the folder `dirFd` with rewrite(old content), through
+// a new file beside it that keeps the old permission bits, so a crash
+// leaves either the old or the new file, never half of one. Only a regular
+// file of this account that its owner may write is rewritten.
+bool replaceAt(int dirFd, const QString &folder, const QByteArray &name,
+               const std::function<QByteArray(const QByteArray &)> &rewrite)
 {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
-bool readAll(int fd, qint64 limit, QByteArray *content)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        content->append(buffer, int(got));
-        if (content->size() > limit)
-            return false;
-    }
-}
-
-bool writeAll(int fd, const QByteArray &content)
-{
-    qint64 done = 0;
-    while (done < content.size()) {
-        const ssize_t wrote = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
-// Replaces `name` in the folder `dirFd` with rewrite(old content): a new
-// file beside it, with the old permission bits, renamed over the old one,
-// so a crash leaves either the old or the new file, never half of one.
-bool replaceAt(int dirFd, const QByteArray &name, const std::function<QByteArray(const QByteArray &)> &rewrite)
-{
-    Fd file(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
+    unsigned mode = 0;
+    const TrustedFolder::ReadResult old = TrustedFolder::readAt(dirFd, name, kRewriteLimit, &mode);
+    if (old.status != TrustedFolder::ReadStatus::Ok || !(mode & S_IWUSR))
         return false;
-    struct stat st;
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
-        || !(st.st_mode & S_IWUSR))
-        return false;
-    QByteArray old;
-    if (!readAll(file.get(), kRewriteLimit, &old))
-        return false;
-    const QByteArray content = rewrite(old);
-    // Holds ".tmp", so a walk never takes it for one of the targets.
-    const QByteArray temporary = '.' + name + ".optidesk-" + QByteArray::number(::getpid()) + ".tmp";
-    Fd out(::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (out.get() < 0)
-        return false;
-    const bool written = writeAll(out.get(), content) && ::fchmod(out.get(), st.st_mode & 07777) == 0
-                         && ::fsync(out.get()) == 0;
-    if (::close(out.release()) != 0 || !written
-        || ::renameat(dirFd, temporary.constData(), dirFd, name.constData()) != 0) {
-        ::unlinkat(dirFd, temporary.constData(), 0);
-        return false;
-    }
-    return true;
+    return TrustedFolder::replaceAt(dirFd, folder, name, rewrite(old.content), mode);
 }
 
 // The folder of a path given whole, and the name in it.
 bool replacePath(const QString &path, const std::function<QByteArray(const QByteArray &)> &rewrite)
 {
     const QFileInfo info(path);
-    Fd dir(::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return false;
-    return replaceAt(dir.get(), QFile::encodeName(info.fileName()), rewrite);
+    const bool replaced = replaceAt(dir, info.absolutePath(), QFile::encodeName(info.fileName()), rewrite);
+    ::close(dir);
+    return replaced;
 }
 
 struct Walk {
@@ -133,27 +60,36 @@ struct Walk {
     DesktopRefresh result;
 };
 
+// A cheap test of a file name before its whole path is built: it must end
+// in the last component of some target.
 bool mayBeTarget(const char *name)
 {
     const QByteArray leaf = QByteArray::fromRawData(name, int(qstrlen(name)));
-    for (const char *candidate : kLeaves) {
-        if (leaf.endsWith(candidate))
+    for (const char *target : kTargets) {
+        const char *slash = std::strrchr(target, '/');
+        if (leaf.endsWith(slash ? slash + 1 : target))
             return true;
     }
     return false;
 }
 
-void act(int dirFd, const QByteArray &name, const QString &path, const QString &target, Walk &walk)
+struct Found {
+    QByteArray name;
+    QString path;
+    QString target;
+};
+
+void act(int dirFd, const QString &folder, const Found &file, Walk &walk)
 {
-    if (target == QLatin1String("gedit-page-setup")) {
+    if (file.target == QLatin1String("gedit-page-setup")) {
         const QByteArray text = walk.pageSetup;
-        if (replaceAt(dirFd, name, [&text](const QByteArray &) { return text; }))
-            walk.result.rewritten << path;
-    } else if (target == QLatin1String("/user/registrymodifications.xcu")) {
-        if (replaceAt(dirFd, name, switchOffCollationText))
-            walk.result.rewritten << path;
-    } else if (::unlinkat(dirFd, name.constData(), 0) == 0) {
-        walk.result.removed << path;
+        if (replaceAt(dirFd, folder, file.name, [&text](const QByteArray &) { return text; }))
+            walk.result.rewritten << file.path;
+    } else if (file.target == QLatin1String("/user/registrymodifications.xcu")) {
+        if (replaceAt(dirFd, folder, file.name, switchOffCollationText))
+            walk.result.rewritten << file.path;
+    } else if (::unlinkat(dirFd, file.name.constData(), 0) == 0) {
+        walk.result.removed << file.path;
     }
 }
 
@@ -169,7 +105,7 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
             ::close(actFd);
         return;
     }
-    QList<QPair<QByteArray, QString>> found;
+    QList<Found> found;
     QByteArrayList folders;
     while (const dirent *entry = ::readdir(dir)) {
         if ((++walk.entries & 255) == 0 && walk.keepAlive)
@@ -190,7 +126,7 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
             const QString full = QFile::decodeName(path + '/' + name);
             const QString target = classifyPath(full);
             if (!target.isEmpty())
-                found.append({ QByteArray(name), full });
+                found.append({ QByteArray(name), full, target });
         }
     }
     for (const QByteArray &folder : qAsConst(folders)) {
@@ -210,8 +146,9 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
     ::closedir(dir);
     if (actFd < 0)
         return;
-    for (const auto &file : qAsConst(found))
-        act(actFd, file.first, file.second, classifyPath(file.second), walk);
+    const QString folder = QFile::decodeName(path);
+    for (const Found &file : qAsConst(found))
+        act(actFd, folder, file, walk);
     ::close(actFd);
 }
 

@@ -257,13 +257,12 @@ void TestVelDialog::lpoptionsFailureIsReported()
 {
     // lpoptions itself accepts almost anything; a stand-in that fails the
     // way a broken installation would shows that its status is read.
-    QTemporaryDir bin;
-    const QString standIn = bin.filePath(QStringLiteral("lpoptions"));
-    writeFileBytes(standIn, "#!/bin/sh\necho 'lpoptions: Unable to save defaults' >&2\nexit 1\n");
-    QFile::setPermissions(standIn, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    CommandResult failed;
+    {
+        const FailingLpoptions standIn;
+        failed = runLpoptions({ "-p", "velmora-c4500", "-o", "PageSize=A4" });
+    }
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const CommandResult failed = runLpoptions({ "-p", "velmora-c4500", "-o", "PageSize=A4" });
     QTemporaryDir empty;
     qputenv("PATH", QFile::encodeName(empty.path()));
     const CommandResult missing = runLpoptions({ "-p", "velmora-c4500" });

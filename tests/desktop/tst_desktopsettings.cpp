@@ -346,15 +346,12 @@ void TestDesktopSettings::failedApplyLeavesTheHome()
     VelDialog *window = session.open(QStringLiteral("velmora-c4500"));
     const QString settings = QDir::homePath() + QStringLiteral("/.config/gedit/gedit-print-settings");
     makeFile(settings);
-    QTemporaryDir bin;
-    const QString standIn = bin.filePath(QStringLiteral("lpoptions"));
-    writeFileBytes(standIn, "#!/bin/sh\necho 'lpoptions: Unable to save defaults' >&2\nexit 1\n");
-    QFile::setPermissions(standIn, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const QStringList boxes = answerMessageBoxes(
-        [&] { QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
-    qputenv("PATH", path);
+    QStringList boxes;
+    {
+        const FailingLpoptions standIn;
+        boxes = answerMessageBoxes(
+            [&] { QTest::mouseClick(window->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+    }
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first() != successBox());
     QVERIFY(QFileInfo::exists(settings));

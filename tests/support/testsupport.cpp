@@ -293,6 +293,21 @@ void choose(ComboBoxEx *combo, const char *choice)
     combo->setCurrentIndex(index);
 }
 
+FailingLpoptions::FailingLpoptions()
+    : m_bin(std::make_unique<QTemporaryDir>())
+    , m_path(qgetenv("PATH"))
+{
+    const QString standIn = m_bin->filePath(QStringLiteral("lpoptions"));
+    writeFileBytes(standIn, "#!/bin/sh\necho 'lpoptions: Unable to save defaults' >&2\nexit 1\n");
+    QFile::setPermissions(standIn, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(m_bin->path()) + ':' + m_path);
+}
+
+FailingLpoptions::~FailingLpoptions()
+{
+    qputenv("PATH", m_path);
+}
+
 QString successBox()
 {
     return QCoreApplication::translate("VelDialog", "Success") + QLatin1Char('|')

@@ -152,6 +152,22 @@ private:
 
 class QProcess;
 class QTemporaryDir;
+
+// While it lives, "lpoptions" on PATH is a stand-in that fails the way a
+// broken installation would: "lpoptions: Unable to save defaults" on
+// standard error, status 1.
+class FailingLpoptions
+{
+public:
+    FailingLpoptions();
+    ~FailingLpoptions();
+    FailingLpoptions(const FailingLpoptions &) = delete;
+    FailingLpoptions &operator=(const FailingLpoptions &) = delete;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_bin;
+    QByteArray m_path;
+};
 // The Printgate stand-in (tools/printgate-standin.py) over real TLS on
 // loopback, with the users of tests/fixtures/printgate/users.json. Two
 // self-signed certificates are made once per process, so that a test can
