@@ -5,19 +5,21 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# The parent of the per-user settings folders: every user creates their own
-# folder in it; the sticky bit keeps them from removing each other's.
-ensure_velmora_dir() {
-    if [ ! -d /usr/share/velmora ] || [ "$(stat -c %a /usr/share/velmora)" != 1777 ]; then
-        as_root mkdir -p /usr/share/velmora
-        as_root chmod 1777 /usr/share/velmora
-    fi
-}
-
-# Creates an unprivileged account when it does not exist yet.
+# Creates an unprivileged account without a login shell when it does not
+# exist yet.
 ensure_account() {
     local name=$1
-    id "$name" >/dev/null 2>&1 || as_root useradd --create-home --shell /bin/bash "$name"
+    id "$name" >/dev/null 2>&1 || as_root useradd --create-home --shell /usr/sbin/nologin "$name"
+}
+
+# A new folder in /tmp for OWNER, made by root: never a name that another
+# account could have prepared (a link to a folder of someone else's).
+# Prints its path.
+new_private_dir() {
+    local owner=$1 dir
+    dir=$(as_root mktemp -d /tmp/optidesk-demo.XXXXXX)
+    as_root chown "$owner": "$dir"
+    echo "$dir"
 }
 
 # The panel's languages as installed locales, so tests run it as a German

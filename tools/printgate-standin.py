@@ -35,9 +35,12 @@ Options:
                                    connection open until the client leaves
                        garbage     200 with random non-JSON bytes, a NUL inside
                        huge        200 with a 10 MB JSON body, sent chunked
-                       http-error  500 with a short text body
+                       http-error  500 with a short text body (and the
+                                   reason phrase --reason gives)
                        close       drop the connection without any answer
   --delay SECONDS    wait this long before answering (any mode; slow: default 5)
+  --reason TEXT      the reason phrase of the http-error answer, as a hostile
+                     server might word it (markup included)
   --record FILE      append one JSON line per request received: path, method,
                      headers, body (latin-1 text), userID and userPWD (decoded);
                      the file is created at start, so "empty" means "nothing came"
@@ -161,8 +164,8 @@ class Handler(BaseHTTPRequestHandler):
             cfg.record.write(line + "\n")
             cfg.record.flush()
 
-    def send(self, status, body, ctype="application/json; charset=utf-8"):
-        self.send_response(status)
+    def send(self, status, body, ctype="application/json; charset=utf-8", reason=None):
+        self.send_response(status, reason)
         self.send_header("Content-Type", ctype)
         self.send_header("Content-Length", str(len(body)))
         if self.close_connection:
@@ -210,7 +213,7 @@ class Handler(BaseHTTPRequestHandler):
         if mode in ("normal", "slow"):
             self.send(200, compact(answer).encode("utf-8"))
         elif mode == "http-error":
-            self.send(500, b"internal server error\n", "text/plain; charset=utf-8")
+            self.send(500, b"internal server error\n", "text/plain; charset=utf-8", cfg.reason)
         elif mode == "garbage":
             self.send(200, garbage_body(), "application/octet-stream")
         elif mode == "huge":
@@ -328,6 +331,7 @@ def serve(argv):
     p.add_argument("--record")
     p.add_argument("--ready-file")
     p.add_argument("--plus-as-space", action="store_true")
+    p.add_argument("--reason")
     args = p.parse_args(argv)
 
     args.users = load_users(args.users)

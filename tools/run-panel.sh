@@ -20,7 +20,6 @@ if [ "${1:-}" = "--yes" ]; then
 fi
 
 "$src/tools/install-deps.sh"
-ensure_velmora_dir
 
 prefix=/usr/local
 build=$src/build/release
@@ -84,9 +83,7 @@ if [ -n "${DISPLAY:-}" ]; then
     exec runuser -u optidesk-demo -- env DISPLAY="$DISPLAY" USER=optidesk-demo HOME=/home/optidesk-demo \
         "$prefix/bin/optidesk" "$@"
 fi
-shot_dir=/tmp/optidesk-demo
-mkdir -p "$shot_dir"
-chown optidesk-demo: "$shot_dir"
+shot_dir=$(new_private_dir optidesk-demo)
 queue=$("$libexec/optidesk-list-queues" | head -n 1)
 echo "No display: rendering the panel on a virtual display as optidesk-demo."
 runuser -u optidesk-demo -- env USER=optidesk-demo HOME=/home/optidesk-demo QT_QPA_PLATFORM=xcb \

@@ -1417,6 +1417,10 @@ Die Liste wird neu geladen.</translation>
         <source>Rewritten: %1</source>
         <translation>Neu geschrieben: %1</translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation>Diese Einstellungen enthalten einen Zeilenumbruch, einen Tabulator oder ein anderes Steuerzeichen, das das Drucksystem nicht speichern kann, daher wurde nichts angewendet:</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

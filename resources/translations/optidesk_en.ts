@@ -1410,6 +1410,10 @@ Reloading list now.</source>
         <source>Rewritten: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

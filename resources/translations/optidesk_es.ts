@@ -1417,6 +1417,10 @@ Recargando la lista.</translation>
         <source>Rewritten: %1</source>
         <translation>Reescrito: %1</translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation>Estos ajustes contienen un salto de línea, un tabulador u otro carácter de control que el sistema de impresión no puede guardar, así que no se ha aplicado nada:</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

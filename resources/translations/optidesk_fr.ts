@@ -1417,6 +1417,10 @@ Rechargement de la liste.</translation>
         <source>Rewritten: %1</source>
         <translation>Réécrit : %1</translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation>Ces réglages contiennent un saut de ligne, une tabulation ou un autre caractère de contrôle que le système d&apos;impression ne peut pas enregistrer : rien n&apos;a été appliqué :</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1417,6 +1417,10 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Rewritten: %1</source>
         <translation>Riscritto: %1</translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation>Queste impostazioni contengono un a capo, una tabulazione o un altro carattere di controllo che il sistema di stampa non può memorizzare, quindi non è stato applicato nulla:</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1417,6 +1417,10 @@ Recarregando a lista.</translation>
         <source>Rewritten: %1</source>
         <translation>Reescrito: %1</translation>
     </message>
+    <message>
+        <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
+        <translation>Estas definições contêm uma quebra de linha, uma tabulação ou outro carácter de controlo que o sistema de impressão não consegue guardar, por isso nada foi aplicado:</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -36,10 +36,10 @@ namespace {
 // backslash itself, which the reader then takes away again.
 QString quoteOptionValue(const QString &value)
 {
-    static const QString special = QStringLiteral(" \t\"'\\#");
+    static const QString special = QStringLiteral("\"'\\#");
     bool needsQuotes = false;
     for (const QChar c : value) {
-        if (special.contains(c))
+        if (special.contains(c) || c.isSpace())
             needsQuotes = true;
     }
     if (!needsQuotes)
@@ -85,7 +85,19 @@ QString watermarkTextFromQuoted(const QString &value)
     return text;
 }
 
-QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values)
+bool isWritableOptionValue(const QString &value)
+{
+    // lpoptions splits at \v, \f, \r and \n even inside quotes, and its
+    // file holds one destination per line: no control character can be
+    // stored as part of a value.
+    for (const QChar c : value) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values, QStringList *unsafe)
 {
     QStringList arguments = { QStringLiteral("-p"), queue };
     for (int g = 0; g < ppd->num_groups; ++g) {
@@ -96,8 +108,14 @@ QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const Valu
             // printer gets the text itself, quoted for lpoptions below.
             const QString value = keyword == QLatin1String("Wtxt") ? watermarkTextFromQuoted(values.value(keyword))
                                                                    : values.value(keyword);
-            if (!value.isEmpty())
-                arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
+            if (value.isEmpty())
+                continue;
+            if (!isWritableOptionValue(value)) {
+                if (unsafe)
+                    *unsafe << keyword;
+                continue;
+            }
+            arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
         }
     }
     return arguments;

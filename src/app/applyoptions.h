@@ -15,8 +15,13 @@ ValueHash collectAllValues(const QList<Tab *> &tabs);
 
 // lpoptions' arguments for the queue: every option of the PPD's top-level
 // groups, in PPD order, whose collected value is not empty. Each option is
-// one argument; a value with blanks or quotes is quoted for lpoptions.
-QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values);
+// one argument; a value with white space or quotes is quoted for lpoptions.
+// A value with a control character cannot be stored safely: it is left
+// out and its keyword added to `unsafe`, for the caller to report.
+QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values,
+                               QStringList *unsafe = nullptr);
+// Whether lpoptions can store the value as one value: no control characters.
+bool isWritableOptionValue(const QString &value);
 
 // A custom watermark text as it is collected and stored for "Wtxt": in
 // double quotes, with a backslash before every blank, "!", "#", "$" and

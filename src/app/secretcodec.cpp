@@ -124,3 +124,12 @@ QString decodeSecret(const QString &stored)
         return QString();
     return halveBackslashes(QString::fromUtf8(plain.left(zero)));
 }
+
+bool isStoredSecretKey(const QString &key)
+{
+    for (const char *secret : { "PGT_password", "AccessCode", "CustomBoxPassword", "UserLoginName", "UserLoginPass" }) {
+        if (key == QLatin1String(secret))
+            return true;
+    }
+    return false;
+}

@@ -19,6 +19,7 @@
 #include "tabs/publishingtab.h"
 #include "tabs/queuelist.h"
 #include "widgets/comboboxex.h"
+#include "widgets/plaintext.h"
 #include "widgets/tab.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
@@ -33,6 +34,7 @@
 #include <QSet>
 #include <QSpacerItem>
 #include <QTableWidget>
+#include <QTimer>
 #include <QPainter>
 
 #include <unistd.h>
@@ -88,13 +90,17 @@ VelDialog::VelDialog(QWidget *parent)
         m_refused = true;
         return;
     }
+    queueCheckTimer = new QTimer(this);
+    queueCheckTimer->setSingleShot(true);
+    queueCheckTimer->setInterval(1000);
+    connect(queueCheckTimer, &QTimer::timeout, this, &VelDialog::checkQueuesChanged);
 
     if (settingsDirState(settingsDir()) == SettingsDirState::ForeignOwner) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("The folder %1 belongs to another account or is not a real folder, so your "
-                                "settings can be neither read nor saved: the printers' defaults are shown and "
-                                "Apply changes nothing. Ask your administrator to remove it.")
-                                 .arg(settingsDir()));
+        showPlainMessage(this, QMessageBox::Warning, tr("Error"),
+                         tr("The folder %1 belongs to another account or is not a real folder, so your "
+                            "settings can be neither read nor saved: the printers' defaults are shown and "
+                            "Apply changes nothing. Ask your administrator to remove it.")
+                             .arg(settingsDir()));
     }
 
     // First start: the consent question comes before the window. A folder
@@ -243,10 +249,10 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
     // not where nothing can be stored (the user was told why).
     const QString queue = currentCatalog->queueName();
     if (queueValuesFile(queue).isEmpty()) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("The printer name \"%1\" cannot be used as a file name, so no settings can be "
-                                "stored for this printer.")
-                                 .arg(queue));
+        showPlainMessage(this, QMessageBox::Warning, tr("Error"),
+                         tr("The printer name \"%1\" cannot be used as a file name, so no settings can be "
+                            "stored for this printer.")
+                             .arg(queue));
     } else if (settingsDirState(settingsDir()) != SettingsDirState::ForeignOwner
                && !queueValuesFileExists(queue)) {
         writeTolpoptions();
@@ -265,10 +271,10 @@ void VelDialog::reportUnreadValues()
     const QString problem = takeValuesFileProblem();
     if (problem.isEmpty())
         return;
-    QMessageBox::warning(this, tr("Error"),
-                         tr("Your saved settings for this printer were not read: %1 The printer's defaults are "
-                            "shown instead; Apply replaces the file.")
-                             .arg(problem));
+    showPlainMessage(this, QMessageBox::Warning, tr("Error"),
+                     tr("Your saved settings for this printer were not read: %1 The printer's defaults are "
+                        "shown instead; Apply replaces the file.")
+                         .arg(problem));
 }
 
 void VelDialog::profileChanged()
@@ -333,10 +339,10 @@ void VelDialog::constraintPass(int depth)
     } else {
         constraintPassCount = 0;
     }
-    // Once per change, after the repeated passes: each look costs a round
-    // trip to CUPS, and the passes in between cannot see anything new.
-    if (depth == 0)
-        checkQueuesChanged();
+    // After the repeated passes, and at most once a second however fast
+    // the user clicks or types: each look costs a round trip to CUPS.
+    if (depth == 0 && queueCheckTimer && !queueCheckTimer->isActive())
+        queueCheckTimer->start();
 }
 
 bool VelDialog::checkQueuesChanged()
@@ -410,6 +416,26 @@ bool VelDialog::writeTolpoptions()
         checkQueuesChanged();
         return false;
     }
+    // A value that lpoptions would split into options of its own (read
+    // from a file, where no field checked it) is reported; nothing is
+    // applied, so the print system never holds half of the settings.
+    QStringList unsafe;
+    const QStringList arguments = lpoptionsArguments(fetched.ppd(), queue, values, &unsafe);
+    if (!unsafe.isEmpty()) {
+        QStringList names;
+        for (const QString &keyword : qAsConst(unsafe)) {
+            const vOption *option = currentCatalog->lookup(keyword);
+            names << (option ? QStringLiteral("%1 (%2)").arg(option->text(), keyword) : keyword);
+        }
+        QMessageBox box(QMessageBox::Critical, tr("Error"),
+                        tr("These settings hold a line break, a tab or another control character, which the print "
+                           "system cannot store, so nothing was applied:")
+                            + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
+                        QMessageBox::Ok, this);
+        makePlain(box);
+        box.exec();
+        return false;
+    }
     // Values that cannot be kept are not applied: the next start would
     // show something else than the print system then holds.
     const QString valuesFile = queueValuesFile(queue);
@@ -418,7 +444,7 @@ bool VelDialog::writeTolpoptions()
         showWriteError(tr("Your settings could not be saved, so nothing was applied.") + QLatin1Char('\n') + problem);
         return false;
     }
-    const CommandResult result = runLpoptions(lpoptionsArguments(fetched.ppd(), queue, values));
+    const CommandResult result = runLpoptions(arguments);
     if (!result.ok) {
         showWriteError(result.details);
         checkQueuesChanged();

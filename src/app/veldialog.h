@@ -8,6 +8,7 @@
 
 class QDialogButtonBox;
 class QPushButton;
+class QTimer;
 class Tab;
 class PrinterTab;
 class GeneralTab;
@@ -28,8 +29,8 @@ bool constraintsSatisfied();
 
 // The program's one window: the tab strip, the profile, help and logo
 // buttons, and OK, Cancel and Apply. It refreshes every tab when a queue is
-// chosen, runs the constraint pass after every change and writes the
-// options on Apply.
+// chosen, runs the constraint pass after every change (and compares the
+// CUPS destinations a second after it) and writes the options on Apply.
 class VelDialog : public QDialog
 {
     Q_OBJECT
@@ -121,5 +122,8 @@ private:
     std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;
+    // Comparing the destinations costs a round trip to CUPS: after a
+    // change it runs once a second at most, not on every click or key.
+    QTimer *queueCheckTimer = nullptr;
     QString desktopDetails;
 };

@@ -16,10 +16,19 @@
 
 namespace {
 
-// In table order: the first that a path ends in wins.
-const char *const kTargets[] = {
-    "gedit-print-settings", "gedit-page-setup", "evince/print-settings", "eog-print-settings.ini",
-    "/user/registrymodifications.xcu",
+// A file is a target only under its exact name, and for the two generic
+// names only in the folder its application keeps it in.
+struct Target {
+    const char *name;   // the file's name
+    const char *folder; // the name of the folder it must be in, or null
+    const char *key;    // how the refresh calls it
+};
+const Target kTargets[] = {
+    { "gedit-print-settings", nullptr, "gedit-print-settings" },
+    { "gedit-page-setup", nullptr, "gedit-page-setup" },
+    { "print-settings", "evince", "evince/print-settings" },
+    { "eog-print-settings.ini", nullptr, "eog-print-settings.ini" },
+    { "registrymodifications.xcu", "user", "/user/registrymodifications.xcu" },
 };
 // Registries of a few MiB are normal; anything far beyond is not one.
 const qint64 kRewriteLimit = 64 * 1024 * 1024;
@@ -54,20 +63,18 @@ bool replacePath(const QString &path, const std::function<QByteArray(const QByte
 
 struct Walk {
     dev_t device = 0;
+    QByteArray trash; // deleted files are the user's to restore, not ours to clean
     QByteArray pageSetup;
     std::function<void()> keepAlive;
     int entries = 0;
     DesktopRefresh result;
 };
 
-// A cheap test of a file name before its whole path is built: it must end
-// in the last component of some target.
+// A cheap test of a file name before its whole path is built.
 bool mayBeTarget(const char *name)
 {
-    const QByteArray leaf = QByteArray::fromRawData(name, int(qstrlen(name)));
-    for (const char *target : kTargets) {
-        const char *slash = std::strrchr(target, '/');
-        if (leaf.endsWith(slash ? slash + 1 : target))
+    for (const Target &target : kTargets) {
+        if (std::strcmp(name, target.name) == 0)
             return true;
     }
     return false;
@@ -120,6 +127,15 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
                 continue;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
+        // Applications keep their settings in the home's hidden folders
+        // (.config, .local, .var, .gnome2 ...); the user's own files, in
+        // the home itself or any folder that is not hidden, are never
+        // looked at.
+        if (depth == 0) {
+            if (type == DT_DIR && name[0] == '.')
+                folders << QByteArray(name);
+            continue;
+        }
         if (type == DT_DIR) {
             folders << QByteArray(name);
         } else if (type == DT_REG && mayBeTarget(name)) {
@@ -132,6 +148,8 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
     for (const QByteArray &folder : qAsConst(folders)) {
         if (depth >= kMaxDepth)
             break;
+        if (path + '/' + folder == walk.trash)
+            continue;
         const int sub = ::openat(::dirfd(dir), folder.constData(),
                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (sub < 0)
@@ -170,9 +188,13 @@ QString classifyPath(const QString &path)
 {
     if (path.contains(QLatin1String(".tmp")))
         return QString();
-    for (const char *target : kTargets) {
-        if (path.endsWith(QLatin1String(target)))
-            return QLatin1String(target);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const int parent = slash > 0 ? path.lastIndexOf(QLatin1Char('/'), slash - 1) : -1;
+    const QString folder = slash > 0 ? path.mid(parent + 1, slash - parent - 1) : QString();
+    for (const Target &target : kTargets) {
+        if (name == QLatin1String(target.name) && (!target.folder || folder == QLatin1String(target.folder)))
+            return QLatin1String(target.key);
     }
     return QString();
 }
@@ -229,7 +251,10 @@ DesktopRefresh refreshDesktopPrintSettingsIn(const QString &home, const QString 
     QByteArray path = root;
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    walkFolder(fd, path == "/" ? QByteArray() : path, 0, walk);
+    if (path == "/")
+        path.clear();
+    walk.trash = path + "/.local/share/Trash";
+    walkFolder(fd, path, 0, walk);
     walk.result.removed.sort();
     walk.result.rewritten.sort();
     return walk.result;

@@ -16,9 +16,12 @@ struct DesktopRefresh {
 // defaults after every successful write: gedit's, evince's and eog's saved
 // print settings are removed, gedit's page setup is rewritten for
 // `pageSize`, and collation is switched off in the office suite's user
-// registry. Every copy in the home tree counts. The tree is walked without
-// following links and without leaving the home's file system; `keepAlive`
-// is called now and then so that a window can repaint meanwhile.
+// registry. Every copy below the home's hidden folders counts (.config,
+// .local, .var ...; not the trash); the user's documents, in the home
+// itself or in any folder that is not hidden, are never touched. The tree
+// is walked without following links and without leaving the home's file
+// system; `keepAlive` is called now and then so that a window can repaint
+// meanwhile.
 DesktopRefresh refreshDesktopPrintSettings(const QString &pageSize, const std::function<void()> &keepAlive = {});
 // The same below `home`.
 DesktopRefresh refreshDesktopPrintSettingsIn(const QString &home, const QString &pageSize,
@@ -26,8 +29,10 @@ DesktopRefresh refreshDesktopPrintSettingsIn(const QString &home, const QString 
 
 // The target name a path is a copy of ("gedit-print-settings",
 // "gedit-page-setup", "evince/print-settings", "eog-print-settings.ini",
-// "/user/registrymodifications.xcu"), or empty: the path must end in it and
-// must not contain ".tmp" anywhere.
+// "/user/registrymodifications.xcu"), or empty: the file's name must be the
+// target's exactly ("print-settings" in a folder named "evince",
+// "registrymodifications.xcu" in one named "user"), and the path must not
+// contain ".tmp" anywhere.
 QString classifyPath(const QString &path);
 
 // Both replace the file through a temporary file in its folder and a

@@ -12,6 +12,7 @@
 
 namespace cupsppd {
 inline ppd_file_t *openFile(const char *path) { return ppdOpenFile(path); }
+inline ppd_file_t *openFd(int fd) { return ppdOpenFd(fd); }
 inline ppd_status_t lastError(int *line) { return ppdLastError(line); }
 inline const char *errorString(ppd_status_t status) { return ppdErrorString(status); }
 inline void close(ppd_file_t *ppd) { ppdClose(ppd); }

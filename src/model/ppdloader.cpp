@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -517,6 +519,30 @@ FetchedPPD::~FetchedPPD()
 std::unique_ptr<vOptionCatalog> loadPPDFile(const QString &path)
 {
     ppd_file_t *ppd = cupsppd::openFile(QFile::encodeName(path).constData());
+    if (!ppd)
+        return nullptr;
+    auto catalog = std::make_unique<vOptionCatalog>();
+    loadPPDOptions(ppd, catalog.get());
+    cupsppd::close(ppd);
+    return catalog;
+}
+
+std::unique_ptr<vOptionCatalog> loadTrustedPPDFile(const QString &path)
+{
+    // Real drivers' PPDs reach a few MiB; nothing a profile summary needs is larger.
+    const off_t limit = 32 * 1024 * 1024;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != ::geteuid())
+        || (st.st_mode & (S_IWGRP | S_IWOTH)) || st.st_size > limit) {
+        ::close(fd);
+        return nullptr;
+    }
+    // libcups closes the descriptor it is given.
+    ppd_file_t *ppd = cupsppd::openFd(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    ::close(fd);
     if (!ppd)
         return nullptr;
     auto catalog = std::make_unique<vOptionCatalog>();

@@ -30,6 +30,11 @@ private:
 
 // Opens a PPD file and builds its catalogue; null when it cannot be opened.
 std::unique_ptr<vOptionCatalog> loadPPDFile(const QString &path);
+// The same for a PPD that only root (or this account) can have put there:
+// a regular file of root's or this account's that no one else may write,
+// opened without following a link and without waiting on a FIFO. Null for
+// anything else.
+std::unique_ptr<vOptionCatalog> loadTrustedPPDFile(const QString &path);
 
 // The whole sequence for a CUPS queue: find the destination, fetch and open
 // its PPD, build the catalogue, name it after the queue, close the PPD and

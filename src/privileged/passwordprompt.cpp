@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 PasswordPrompt::PasswordPrompt(VelDialog *window, const QStringList &assignments)
     : QDialog(window)
     , window(window)
@@ -55,8 +57,11 @@ PasswordPrompt::PasswordPrompt(VelDialog *window, const QStringList &assignments
 void PasswordPrompt::okButtonSlot()
 {
     const auto method = RootMethod(cboMethod->currentData().toInt());
-    QByteArray password = edtPassword->text().toUtf8();
+    QString typed = edtPassword->text();
     edtPassword->clear();
+    QByteArray password = typed.toUtf8();
+    // The field no longer shares the text: this clears the last copy of it.
+    std::fill(typed.begin(), typed.end(), QChar(0));
     const QString queue = currentCatalog ? currentCatalog->queueName() : QString();
 
     PrivilegedResult result;

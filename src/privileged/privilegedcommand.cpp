@@ -2,8 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -153,37 +155,161 @@ private:
     QByteArray m_output;
 };
 
-PrivilegedResult runWithSudo(const QString &queue, const QStringList &assignments, const QByteArray &password)
+// The password's own pipe to sudo's standard input: written with one
+// write() from a buffer that is cleared at once, so no copy of it waits in
+// QProcess's buffers, and nothing is written unless sudo asked.
+class SudoProcess : public QProcess
+{
+public:
+    SudoProcess()
+    {
+        if (::pipe2(m_pipe, O_CLOEXEC) != 0)
+            m_pipe[0] = m_pipe[1] = -1;
+    }
+    ~SudoProcess() override
+    {
+        closeRead();
+        closeWrite();
+    }
+    SudoProcess(const SudoProcess &) = delete;
+    SudoProcess &operator=(const SudoProcess &) = delete;
+
+    bool isOpen() const { return m_pipe[0] >= 0; }
+
+    void closeRead()
+    {
+        if (m_pipe[0] >= 0)
+            ::close(m_pipe[0]);
+        m_pipe[0] = -1;
+    }
+    void closeWrite()
+    {
+        if (m_pipe[1] >= 0)
+            ::close(m_pipe[1]);
+        m_pipe[1] = -1;
+    }
+
+    bool writeSecret(const QByteArray &password)
+    {
+        QByteArray line(password.size() + 1, '\n');
+        std::copy(password.cbegin(), password.cend(), line.begin());
+        qint64 written = 0;
+        while (m_pipe[1] >= 0 && written < line.size()) {
+            const ssize_t count = ::write(m_pipe[1], line.constData() + written, size_t(line.size() - written));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            written += count;
+        }
+        line.fill('\0');
+        closeWrite();
+        return written == password.size() + 1;
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        // In the child between fork and exec: async-signal-safe calls only.
+        if (m_pipe[0] >= 0)
+            ::dup2(m_pipe[0], STDIN_FILENO);
+    }
+
+private:
+    int m_pipe[2] = { -1, -1 };
+};
+
+// sudo with its own error output collected; the writer's output is not needed.
+void startSudo(QProcess &process, const QStringList &arguments)
+{
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
+    process.start(systemProgram("sudo"), arguments);
+}
+
+QString randomPrompt()
+{
+    // Never '%': sudo expands escapes in its prompt.
+    return QStringLiteral("[optidesk-sudo-%1] password: ")
+        .arg(QString::number(QRandomGenerator::global()->generate64(), 36));
+}
+
+PrivilegedResult runWithSudo(const QString &program, const QStringList &arguments, const QByteArray &password)
 {
     PrivilegedResult result;
-    QProcess process;
-    // The writer's own output is not needed; its errors and sudo's arrive on
-    // standard error.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(systemProgram("sudo"), sudoWriterArguments(queue, assignments));
+    {
+        // First without a password: under a NOPASSWD rule it is never asked for.
+        QProcess process;
+        process.setStandardInputFile(QProcess::nullDevice());
+        startSudo(process, QStringList{ QStringLiteral("-n"), QStringLiteral("--"), program } + arguments);
+        if (!process.waitForStarted(kStartMs))
+            return result;
+        if (!process.waitForFinished(kRunMs)) {
+            stop(process);
+            return result;
+        }
+        result.output = firstLines(process.readAllStandardError());
+        result.ok = finishedWell(process);
+        // sudo's own refusal ends with status 1, which the writer never
+        // uses; any other status is the writer's answer and final.
+        if (result.ok || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 1)
+            return result;
+        result.output.clear();
+    }
+
+    SudoProcess process;
+    if (!process.isOpen())
+        return result;
+    const QString prompt = randomPrompt();
+    const QByteArray promptBytes = prompt.toLocal8Bit();
+    startSudo(process, QStringList{ QStringLiteral("-S"), QStringLiteral("-p"), prompt, QStringLiteral("--"), program }
+                           + arguments);
+    process.closeRead();
     if (!process.waitForStarted(kStartMs))
         return result;
-    QByteArray line = password + '\n';
-    process.write(line);
-    line.fill('\0');
     process.closeWriteChannel();
-    if (!process.waitForFinished(kRunMs)) {
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray errors;
+    bool written = false;
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < kPromptMs + kRunMs) {
+        process.waitForReadyRead(50);
+        errors += process.readAllStandardError();
+        if (!written && errors.endsWith(promptBytes)) {
+            written = true;
+            // Only once: a second prompt (a wrong password) reads the end
+            // of the pipe and fails.
+            process.writeSecret(password);
+        }
+    }
+    if (process.state() != QProcess::NotRunning) {
         stop(process);
         return result;
     }
-    result.output = firstLines(process.readAllStandardError());
+    errors += process.readAllStandardError();
+    errors.replace(promptBytes, QByteArray("\n"));
+    result.output = firstLines(errors);
     result.ok = finishedWell(process);
     return result;
 }
 
-PrivilegedResult runWithSu(const QString &queue, const QStringList &assignments, const QByteArray &password)
+// su always hands its command to a shell of our choosing, whatever root's
+// login shell understands.
+QStringList suArguments(const QString &program, const QStringList &arguments)
+{
+    return QStringList{ QStringLiteral("-s"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), suShellCommand(),
+                        QStringLiteral("--"), QStringLiteral("root"), program }
+        + arguments;
+}
+
+PrivilegedResult runWithSu(const QString &program, const QStringList &arguments, const QByteArray &password)
 {
     PrivilegedResult result;
     Terminal terminal;
     if (!terminal.isOpen())
         return result;
     TerminalProcess process(terminal.slavePath());
-    process.start(systemProgram("su"), suWriterArguments(queue, assignments));
+    process.start(systemProgram("su"), suArguments(program, arguments));
     if (!process.waitForStarted(kStartMs))
         return result;
 
@@ -220,9 +346,9 @@ PrivilegedResult runWithSu(const QString &queue, const QStringList &assignments,
 
 } // namespace
 
-QStringList sudoWriterArguments(const QString &queue, const QStringList &assignments)
+QStringList sudoWriterArguments(const QString &prompt, const QString &queue, const QStringList &assignments)
 {
-    return QStringList{ QStringLiteral("-S"), QStringLiteral("-p"), QString(), QStringLiteral("--"),
+    return QStringList{ QStringLiteral("-S"), QStringLiteral("-p"), prompt, QStringLiteral("--"),
                         QLatin1String(kPpdWriterName), queue }
         + assignments;
 }
@@ -236,10 +362,7 @@ QString suShellCommand()
 
 QStringList suWriterArguments(const QString &queue, const QStringList &assignments)
 {
-    // A shell of our choosing, whatever root's login shell understands.
-    return QStringList{ QStringLiteral("-s"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), suShellCommand(),
-                        QStringLiteral("--"), QStringLiteral("root"), QLatin1String(kPpdWriterName), queue }
-        + assignments;
+    return suArguments(QLatin1String(kPpdWriterName), QStringList{ queue } + assignments);
 }
 
 void forgetSudoCredentials()
@@ -252,11 +375,17 @@ void forgetSudoCredentials()
         stop(process);
 }
 
+PrivilegedResult runAsRoot(RootMethod method, const QString &program, const QStringList &arguments,
+                           QByteArray &password)
+{
+    const PrivilegedResult result = method == RootMethod::Su ? runWithSu(program, arguments, password)
+                                                             : runWithSudo(program, arguments, password);
+    password.fill('\0');
+    return result;
+}
+
 PrivilegedResult runPpdWriter(RootMethod method, const QString &queue, const QStringList &assignments,
                               QByteArray &password)
 {
-    const PrivilegedResult result = method == RootMethod::Su ? runWithSu(queue, assignments, password)
-                                                             : runWithSudo(queue, assignments, password);
-    password.fill('\0');
-    return result;
+    return runAsRoot(method, QLatin1String(kPpdWriterName), QStringList{ queue } + assignments, password);
 }

@@ -20,9 +20,11 @@ struct PrivilegedResult {
     QStringList output;
 };
 
-// sudo's arguments: it reads the password from standard input and runs the
-// writer with the queue and the assignments as separate arguments.
-QStringList sudoWriterArguments(const QString &queue, const QStringList &assignments);
+// sudo's arguments for a run with a password: it prints `prompt` on
+// standard error when it wants the password, reads it from standard input
+// and runs the writer with the queue and the assignments as separate
+// arguments.
+QStringList sudoWriterArguments(const QString &prompt, const QString &queue, const QStringList &assignments);
 
 // su always hands its command to a shell. The shell text is fixed and runs
 // its positional parameters ("$0" "$@") as they are: the writer's name,
@@ -33,6 +35,12 @@ QStringList suWriterArguments(const QString &queue, const QStringList &assignmen
 // `sudo -k`: no cached credentials before or after an attempt.
 void forgetSudoCredentials();
 
-// One attempt; `password` is overwritten with zeros afterwards.
+// One attempt; `password` is overwritten with zeros afterwards. With sudo,
+// a run without a password (`sudo -n`) comes first; the password is
+// written only when sudo then asks for it with the panel's own prompt, so
+// under a NOPASSWD rule it never leaves the panel.
 PrivilegedResult runPpdWriter(RootMethod method, const QString &queue, const QStringList &assignments,
                               QByteArray &password);
+// The same for any program sudo or su may run (tests use a recorder).
+PrivilegedResult runAsRoot(RootMethod method, const QString &program, const QStringList &arguments,
+                           QByteArray &password);

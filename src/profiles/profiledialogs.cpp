@@ -1,5 +1,7 @@
 #include "profiledialogs.h"
 
+#include "widgets/plaintext.h"
+
 #include "profilefiles.h"
 
 #include "app/veldialog.h"
@@ -509,5 +511,5 @@ void ProfileDialog::importProfile()
         message = tr("The profile could not be saved.");
         break;
     }
-    QMessageBox::warning(this, tr("Import Profile"), message);
+    showPlainMessage(this, QMessageBox::Warning, tr("Import Profile"), message);
 }

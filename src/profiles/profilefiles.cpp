@@ -1,19 +1,24 @@
 #include "profilefiles.h"
 
 #include "app/applyoptions.h"
+#include "app/secretcodec.h"
 #include "app/trustedfolder.h"
 #include "model/optionmodel.h"
 #include "model/ppdloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Shown translated (context "ProfileDialog"); never a file name.
 const char *const kFactoryDefault = QT_TRANSLATE_NOOP("ProfileDialog", "Factory Default");
@@ -48,6 +53,21 @@ QByteArray encodedDescription(const QString &description)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return text.toUtf8();
+}
+
+// The profile without the lines of stored secrets: what may leave the
+// user's private folder, or come into it from a file of unknown origin.
+QByteArray withoutSecrets(const QByteArray &content)
+{
+    QByteArray kept;
+    kept.reserve(content.size());
+    for (const QByteArray &line : linesOf(content)) {
+        const int equals = line.indexOf('=');
+        if (equals > 0 && isStoredSecretKey(QString::fromUtf8(line.left(equals))))
+            continue;
+        kept += line + '\n';
+    }
+    return kept;
 }
 
 QByteArray readProfile(const QString &name)
@@ -225,7 +245,7 @@ QString modelPpdDir()
 {
     const QString dir = qEnvironmentVariable("OPTIDESK_MODEL_PPD_DIR");
     if (dir.isEmpty())
-        return QStringLiteral("/usr/share/velmora/ppd9.2/");
+        return QStringLiteral(OPTIDESK_MODEL_PPD_DIR_DEFAULT);
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
@@ -305,7 +325,7 @@ QHash<QString, QString> profileSummary(const QString &name)
         const QString line = QString::fromUtf8(raw.endsWith('\r') ? raw.chopped(1) : raw);
         if (modelLine.match(line).hasMatch() && !line.contains(QLatin1String("Profile"))) {
             const QString file = modelPpdFileName(line);
-            model = file.isEmpty() ? nullptr : loadPPDFile(modelPpdDir() + file);
+            model = file.isEmpty() ? nullptr : loadTrustedPPDFile(modelPpdDir() + file);
             if (line.contains(QLatin1String("Generic")))
                 summary.insert(QStringLiteral("Generic"), QStringLiteral("True"));
             if (line.contains(QLatin1String("VPSL")))
@@ -341,20 +361,49 @@ QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog)
 
 bool exportProfile(const QString &name, const QString &target, QString *problem)
 {
+    auto fail = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
     const TrustedFolder::ReadResult result =
         openSettings().read(name + kSuffix, TrustedFolder::kValuesFileLimit);
-    if (result.status != TrustedFolder::ReadStatus::Ok || !isProfileFile(result.content)) {
-        if (problem)
-            *problem = result.problem;
-        return false;
+    if (result.status != TrustedFolder::ReadStatus::Ok || !isProfileFile(result.content))
+        return fail(result.problem);
+    // The target folder may be shared (/tmp, a group share): the file is
+    // written beside the target and renamed onto its name in the opened
+    // folder, so a link planted there is replaced, never followed, and a
+    // file of another account is never replaced.
+    const QFileInfo info(target);
+    const QByteArray fileName = QFile::encodeName(info.fileName());
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || fileName.isEmpty()) {
+        if (dir >= 0)
+            ::close(dir);
+        return fail(QCoreApplication::translate("VelDialog", "%1 is a link or cannot be opened.").arg(target));
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(result.content) != result.content.size() || !file.commit()) {
-        if (problem)
-            *problem = file.errorString();
-        return false;
+    unsigned mode = 0600;
+    struct stat st;
+    bool usable = true;
+    QString why;
+    if (::fstatat(dir, fileName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            usable = false;
+            why = QCoreApplication::translate("VelDialog", "%1 is a link or cannot be opened.").arg(target);
+        } else if (!S_ISREG(st.st_mode)) {
+            usable = false;
+            why = QCoreApplication::translate("VelDialog", "%1 is not a plain file.").arg(target);
+        } else if (st.st_uid != ::geteuid()) {
+            usable = false;
+            why = QCoreApplication::translate("VelDialog", "%1 belongs to another account.").arg(target);
+        } else {
+            mode = st.st_mode & 0777; // the user's own file keeps the access the user gave it
+        }
     }
-    return true;
+    const bool written =
+        usable && TrustedFolder::replaceAt(dir, info.absolutePath(), fileName, withoutSecrets(result.content), mode, &why);
+    ::close(dir);
+    return written || fail(why);
 }
 
 ProfileImport importProfile(const QString &source, QString *name)
@@ -367,12 +416,21 @@ ProfileImport importProfile(const QString &source, QString *name)
         base = info.completeBaseName();
     if (name)
         *name = base;
-    QFile file(source);
-    // A profile is a few kilobytes; anything else is no profile to read whole.
-    if (!info.isFile() || info.size() > TrustedFolder::kValuesFileLimit || !file.open(QIODevice::ReadOnly))
+    // A profile is a few kilobytes; anything else is no profile to read
+    // whole. O_NONBLOCK: a FIFO in a shared folder must not hang the panel.
+    QByteArray content;
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return ProfileImport::Unreadable;
-    const QByteArray content = file.read(TrustedFolder::kValuesFileLimit + 1);
-    if (content.size() > TrustedFolder::kValuesFileLimit)
+    struct stat st;
+    QFile file;
+    const bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= TrustedFolder::kValuesFileLimit
+        && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (readable)
+        content = file.read(TrustedFolder::kValuesFileLimit + 1);
+    else
+        ::close(fd);
+    if (!readable || content.size() > TrustedFolder::kValuesFileLimit)
         return ProfileImport::Unreadable;
     if (!isProfileFile(content))
         return ProfileImport::NotAProfile;
@@ -383,5 +441,6 @@ ProfileImport importProfile(const QString &source, QString *name)
         return ProfileImport::Exists;
     if (countProfiles() >= kMaxProfiles)
         return ProfileImport::LimitReached;
-    return openSettings().write(base + kSuffix, content) ? ProfileImport::Done : ProfileImport::NotWritten;
+    return openSettings().write(base + kSuffix, withoutSecrets(content)) ? ProfileImport::Done
+                                                                          : ProfileImport::NotWritten;
 }

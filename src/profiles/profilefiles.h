@@ -68,8 +68,11 @@ QString profileModelName(const QString &name);
 
 class vOptionCatalog;
 
-// Where the model PPDs for summaries lie: "/usr/share/velmora/ppd9.2/", or
-// the folder OPTIDESK_MODEL_PPD_DIR names (for tests and demos).
+// Where the model PPDs for summaries lie: the installation's share folder
+// ("<prefix>/share/optidesk/models/", which only root can write), or the
+// folder OPTIDESK_MODEL_PPD_DIR names (for tests and demos). Only files
+// that root or this account put there, that no one else may write, are
+// read (loadTrustedPPDFile).
 QString modelPpdDir();
 // The model PPD's file name derived from a profile's model line
 // ("[Velmora C4500]" gives "Velmora_C4500.ppd"); empty when the line names
@@ -85,8 +88,12 @@ QHash<QString, QString> factoryDefaultSummary(const vOptionCatalog *catalog);
 
 // Sharing profiles between machines and colleagues.
 enum class ProfileImport { Done, Unreadable, NotAProfile, BadName, Exists, LimitReached, NotWritten };
-// Writes the profile's file as it is to `target` (replaced atomically).
+// Writes the profile's file to `target` without its stored secrets,
+// replaced atomically in the opened folder: a new file is private (0600),
+// a link in the target's place is replaced, never followed, and a file of
+// another account is never replaced.
 bool exportProfile(const QString &name, const QString &target, QString *problem = nullptr);
 // Adds the profile file `source` under its base name ("Office A4.cfg" gives
-// "Office A4"), after every name rule and the limit; `name` receives the name.
+// "Office A4"), after every name rule and the limit, without any stored
+// secret it may carry; `name` receives the name.
 ProfileImport importProfile(const QString &source, QString *name = nullptr);

@@ -1,5 +1,7 @@
 #include "adjustmentdialog.h"
 
+#include "widgets/plaintext.h"
+
 #include "app/settingsfiles.h"
 #include "model/optionmodel.h"
 #include "widgets/comboboxex.h"
@@ -197,6 +199,7 @@ void adjustmentDialog::addRow(QGridLayout *grid, int row, const QString &key, co
                               : numberField(this, QStringLiteral("-?([0-9])?(\\.([0-9]|[0-9][0-9]))?|10|-10"), 6);
     QSlider *slider = master ? numberSlider(this, -180, 180) : numberSlider(this, -1000, 1000);
     auto *caption = new QLabel(label, this);
+    makePlain(caption);
     grid->addWidget(caption, row, 0, Qt::AlignLeft);
     grid->addWidget(field, row, 1, Qt::AlignHCenter);
     grid->addWidget(slider, row + 1, 0, 1, 2);

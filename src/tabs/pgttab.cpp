@@ -1,5 +1,7 @@
 #include "pgttab.h"
 
+#include "widgets/plaintext.h"
+
 #include "app/secretcodec.h"
 #include "app/settingsfiles.h"
 #include "model/optionmodel.h"
@@ -269,7 +271,9 @@ void PGTTab::verifyFailure(QString message)
     answered = false;
     applyPolicies();
     QMessageBox box(QMessageBox::Warning, kPrintgate, tr("Unable to connect to the server."), QMessageBox::Ok, this);
+    // The server's own words (an HTTP reason phrase among them), shown as they are.
     box.setInformativeText(messageText(message));
+    makePlain(box);
     box.exec();
 }
 
@@ -288,6 +292,7 @@ void PGTTab::certificateChanged(QString tag, QString trusted, QString presented)
            "Trust the new certificate only if you know that the server's certificate was replaced, for example "
            "because your administrator told you so.")
             .arg(trusted, presented));
+    makePlain(box);
     QPushButton *trust = box.addButton(tr("Trust the New Certificate"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);

@@ -71,17 +71,6 @@ QHash<QString, ServerFacts> askServer()
     return facts;
 }
 
-PpdFacts readFacts(ppd_file_t *ppd)
-{
-    PpdFacts facts;
-    facts.manufacturer = ppd->manufacturer ? QByteArray(ppd->manufacturer) : QByteArray();
-    for (int i = 0; i < ppd->num_filters; ++i)
-        facts.filters.append(QByteArray(ppd->filters[i]));
-    if (const ppd_attr_t *attr = cupsppd::findAttr(ppd, "1284DeviceID", nullptr))
-        facts.deviceId = attr->value ? QByteArray(attr->value) : QByteArray();
-    return facts;
-}
-
 // The selection rule for one queue, reading its PPD only when needed.
 bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *cached)
 {
@@ -92,7 +81,7 @@ bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *
     if (cached->configChanged != 0 && cached->configChanged == server.configChanged)
         return cached->listed;
     const FetchedPPD fetched(queue);
-    const bool listed = fetched.ppd() && readFacts(fetched.ppd()).isMakerQueue();
+    const bool listed = fetched.ppd() && readPpdFacts(fetched.ppd()).isMakerQueue();
     // Times have a resolution of one second: a change later within the
     // second just read would look like no change, so such a reading is
     // not kept.
@@ -103,20 +92,6 @@ bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *
 }
 
 } // namespace
-
-bool PpdFacts::isMakerQueue() const
-{
-    if (manufacturer != "Velmora" && manufacturer != "Ostra_Brixo")
-        return false;
-    bool makerFilter = false;
-    for (const QByteArray &filter : filters) {
-        for (const char *name : { "velfilter_H", "velfilter_ras_H", "velfilter_pdf_H", "velfilter_vpsl_H" }) {
-            if (filter.contains(name))
-                makerFilter = true;
-        }
-    }
-    return makerFilter && deviceId.contains("MFG:Velm");
-}
 
 QStringList listDestinations()
 {

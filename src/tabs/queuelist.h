@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/makerqueue.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -15,15 +17,6 @@ struct QueueRow {
 
 // The names of every CUPS destination, in cupsGetDests order.
 QStringList listDestinations();
-
-// Whether an opened PPD belongs to one of the maker's printers: exact
-// manufacturer, one of the maker's filters, and the maker's device ID.
-struct PpdFacts {
-    QByteArray manufacturer;
-    QList<QByteArray> filters;
-    QByteArray deviceId;
-    bool isMakerQueue() const;
-};
 
 // Applies the selection rule to every destination. `known` receives every
 // destination name, listed or not. A PPD is fetched again only when the

@@ -10,5 +10,11 @@ inline QString errorMarkText()
     return QStringLiteral(" <img src=':/icons/error'> ");
 }
 
-// Removes the mark from a label, and appends it once when `on`.
+// Removes the mark from a label, and appends it once when `on`. The
+// label's own text is shown as it is either way (escaped while marked).
 void setLabelErrorMark(QLabel *label, bool on);
+bool hasLabelErrorMark(const QLabel *label);
+// The label's text without the mark, as it was set.
+QString labelPlainText(const QLabel *label);
+// Gives a label a new text and keeps its mark (and keeps plain text plain).
+void setLabelText(QLabel *label, const QString &text);

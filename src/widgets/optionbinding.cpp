@@ -3,6 +3,7 @@
 #include "comboboxex.h"
 #include "errormark.h"
 #include "model/optionmodel.h"
+#include "plaintext.h"
 #include "tab.h"
 #include "velbuttongroup.h"
 #include "velcheckboxbutton.h"
@@ -320,7 +321,7 @@ void update(QWidget *title, const vOption *option)
 {
     if (auto *label = qobject_cast<QLabel *>(title)) {
         if (option)
-            label->setText(option->text() + QLatin1Char(':'));
+            setLabelText(label, option->text() + QLatin1Char(':'));
         label->setEnabled(option != nullptr);
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
         if (option)
@@ -350,7 +351,7 @@ void clear(QWidget *title)
         box->setText(box->text().remove(errorMarkText()));
         // A locked box keeps saying why it is locked.
         const QString lockReason = box->property(kLockReason).toString();
-        box->setToolTip(lockReason);
+        box->setToolTip(plainToolTip(lockReason));
         box->setAccessibleDescription(lockReason);
     } else if (auto *group = qobject_cast<VelButtonGroup *>(title)) {
         if (hadReason)
@@ -367,14 +368,14 @@ void mark(QWidget *title, const QString &reason)
     if (auto *label = qobject_cast<QLabel *>(title)) {
         setLabelErrorMark(label, true);
         if (!reason.isEmpty()) {
-            label->setToolTip(reason);
+            label->setToolTip(plainToolTip(reason));
             label->setAccessibleDescription(reason);
             label->setStyleSheet(kToolTipStyle);
         }
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
         box->setIcon(QIcon(QStringLiteral(":/icons/error")));
         if (!reason.isEmpty()) {
-            box->setToolTip(reason);
+            box->setToolTip(plainToolTip(reason));
             box->setAccessibleDescription(reason);
         }
     } else if (auto *group = qobject_cast<VelButtonGroup *>(title)) {

@@ -4,6 +4,7 @@
 #include "errormark.h"
 #include "model/optionmodel.h"
 #include "optionbinding.h"
+#include "plaintext.h"
 #include "velbuttongroup.h"
 #include "velcheckboxbutton.h"
 
@@ -77,6 +78,7 @@ QString Tab::translated(const char *source) const
 QLabel *Tab::addTitle(const QString &accessibleName, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent ? parent : this);
+    makePlain(label);
     label->setAccessibleName(accessibleName);
     return label;
 }
@@ -84,6 +86,7 @@ QLabel *Tab::addTitle(const QString &accessibleName, const QString &text, QWidge
 QLabel *Tab::addLabel(const QString &keyword, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text + QLatin1Char(':'), parent ? parent : this);
+    makePlain(label);
     label->setAccessibleName(QStringLiteral("lbl") + keyword);
     optionLabels.insert(keyword, label);
     return label;
@@ -510,7 +513,7 @@ void Tab::setComboItemBlocked(QComboBox *combo, int index, bool blocked, const Q
     if (blocked) {
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         item->setForeground(combo->palette().color(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(reason);
+        item->setToolTip(plainToolTip(reason));
         item->setData(reason, Qt::AccessibleDescriptionRole);
     } else {
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -596,7 +599,7 @@ bool Tab::enableToggle(QWidget *widget, vOption *option)
         reason = blockReason(choiceNamed(option, QStringLiteral("False")));
     }
     widget->setProperty(OptionTitle::kLockReason, reason);
-    widget->setToolTip(reason);
+    widget->setToolTip(plainToolTip(reason));
     widget->setAccessibleDescription(reason);
     return changed;
 }
@@ -663,7 +666,7 @@ void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         setLabelErrorMark(label, on);
         if (on) {
-            label->setToolTip(message);
+            label->setToolTip(plainToolTip(message));
             label->setAccessibleDescription(message);
             label->setStyleSheet(kToolTipStyle);
         } else {

@@ -1,6 +1,7 @@
 #include "velbuttongroup.h"
 
 #include "errormark.h"
+#include "plaintext.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -79,6 +80,7 @@ VelButtonGroup::VelButtonGroup(QWidget *parent, const QString &title)
 {
     m_layout->setSpacing(3);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    makePlain(m_label);
     m_layout->addWidget(m_label, 0, 0, 1, 4, Qt::AlignLeft);
     m_labelColor = m_normalColor.name();
     applyLabelStyle();
@@ -123,7 +125,7 @@ void VelButtonGroup::showSelection(int index)
     if (index >= 0)
         constructLabel();
     else
-        m_label->setText(m_title);
+        setLabelText(m_label, m_title);
 }
 
 void VelButtonGroup::selectButtonAt(int index)
@@ -218,19 +220,16 @@ void VelButtonGroup::setButtonReason(int index, const QString &reason)
     if (index < 0 || index >= m_buttons.size())
         return;
     QPushButton *button = m_buttons.at(index);
-    button->setToolTip(reason.isEmpty() ? m_names.at(index) : m_names.at(index) + QLatin1Char('\n') + reason);
+    button->setToolTip(plainToolTip(reason.isEmpty() ? m_names.at(index) : m_names.at(index) + QLatin1Char('\n') + reason));
     button->setAccessibleDescription(reason);
 }
 
 void VelButtonGroup::constructLabel()
 {
-    const bool marked = m_label->text().contains(errorMarkText());
     QString title = m_title;
     while (title.endsWith(QLatin1Char(' ')))
         title.chop(1);
-    m_label->setText(title + QLatin1Char(' ') + selectedName());
-    if (marked)
-        setLabelErrorMark(m_label, true);
+    setLabelText(m_label, title + QLatin1Char(' ') + selectedName());
 }
 
 void VelButtonGroup::setGroupEnabled(bool enabled)
@@ -264,7 +263,7 @@ void VelButtonGroup::setErrorMark(bool on)
 void VelButtonGroup::setErrorToolTip(const QString &message)
 {
     setErrorMark(true);
-    m_label->setToolTip(message);
+    m_label->setToolTip(plainToolTip(message));
     m_label->setAccessibleDescription(message);
     m_errorToolTip = true;
     applyLabelStyle();

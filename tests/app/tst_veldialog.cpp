@@ -174,7 +174,11 @@ void TestVelDialog::vanishedQueueIsNoticedOnce()
     QCOMPARE(currentCatalog->queueName(), queue);
 
     removeQueue(queue);
-    const QStringList boxes = answerMessageBoxes([&] { window.setConstraints(); });
+    // Noticed within a second of a change, not at once on every click.
+    const QStringList boxes = answerMessageBoxes([&] {
+        window.setConstraints();
+        QTRY_VERIFY_WITH_TIMEOUT(!currentCatalog, 10000);
+    });
     QCOMPARE(boxes, QStringList({ "Error|It looks like your installed printers have changed.\nReloading list now." }));
     QVERIFY(!currentCatalog);
     QCOMPARE(queueRow(window, queue), -1);

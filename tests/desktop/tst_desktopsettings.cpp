@@ -63,6 +63,7 @@ private slots:
     void classification_data();
     void classification();
     void homeTreeWithTraps();
+    void documentsAreNeverTouched();
     void otherFileSystemsAreLeft();
     void longWalksKeepTheWindowAlive();
     void noHomeChangesNothing();
@@ -199,6 +200,11 @@ void TestDesktopSettings::classification_data()
     QTest::newRow("print-settings elsewhere") << "/h/.config/other/print-settings" << "";
     QTest::newRow("registry not in user") << "/h/.config/libreoffice/4/registrymodifications.xcu" << "";
     QTest::newRow("other case") << "/h/.config/gedit/Gedit-Print-Settings" << "";
+    // Names that merely end in a target's name.
+    QTest::newRow("note named after gedit's settings") << "/h/.config/notes-gedit-print-settings" << "";
+    QTest::newRow("folder ending in evince") << "/h/.config/notevince/print-settings" << "";
+    QTest::newRow("how-to named after the page setup") << "/h/.config/how-to-gedit-page-setup" << "";
+    QTest::newRow("registry in a folder ending in user") << "/h/.config/superuser/registrymodifications.xcu" << "";
 }
 
 void TestDesktopSettings::classification()
@@ -218,33 +224,33 @@ void TestDesktopSettings::homeTreeWithTraps()
     const QString outside = base.filePath(QStringLiteral("outside"));
     auto at = [&](const char *relative) { return home + QLatin1Char('/') + QLatin1String(relative); };
     makeFile(at(".config/gedit/gedit-print-settings"));
-    makeFile(at("old profile/.config/gedit/gedit-print-settings"));
+    makeFile(at(".old profile/.config/gedit/gedit-print-settings"));
     makeFile(at(".config/gedit/gedit-page-setup"), "old\n");
     makeFile(at(".local/share/evince/print-settings"));
     makeFile(at(".config/eog/eog-print-settings.ini"));
     makeFile(at(".config/libreoffice/4/user/registrymodifications.xcu"), kRegistry);
-    makeFile(at("locked/user/registrymodifications.xcu"), kRegistry);
-    QVERIFY(QFile::setPermissions(at("locked/user/registrymodifications.xcu"), QFileDevice::ReadOwner));
+    makeFile(at(".locked/user/registrymodifications.xcu"), kRegistry);
+    QVERIFY(QFile::setPermissions(at(".locked/user/registrymodifications.xcu"), QFileDevice::ReadOwner));
     const QStringList survivors{ at("Documents/gedit-print-settings notes.txt"), at(".config/gedit/gedit-page-setup~"),
-                                 at("cache.tmp/gedit-print-settings"), at("notes/print-settings"),
+                                 at(".cache.tmp/gedit-print-settings"), at(".notes/print-settings"),
                                  outside + QStringLiteral("/gedit-print-settings") };
     for (const QString &path : survivors)
         makeFile(path);
-    makeFile(at("closed/gedit-print-settings"));
-    QVERIFY(QDir().mkpath(at("linked")));
-    QVERIFY(QDir().mkpath(at("loop")));
-    QVERIFY(QFile::link(outside, at("link out")));
-    QVERIFY(QFile::link(outside + QStringLiteral("/gedit-print-settings"), at("linked/gedit-print-settings")));
-    QVERIFY(QFile::link(home, at("loop/back")));
-    QVERIFY(QFile::setPermissions(at("closed"), QFileDevice::Permissions()));
+    makeFile(at(".closed/gedit-print-settings"));
+    QVERIFY(QDir().mkpath(at(".linked")));
+    QVERIFY(QDir().mkpath(at(".loop")));
+    QVERIFY(QFile::link(outside, at(".link out")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/gedit-print-settings"), at(".linked/gedit-print-settings")));
+    QVERIFY(QFile::link(home, at(".loop/back")));
+    QVERIFY(QFile::setPermissions(at(".closed"), QFileDevice::Permissions()));
 
     const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(home, QStringLiteral("A4"));
-    QVERIFY(QFile::setPermissions(at("closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(at(".closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
     QVERIFY(refresh.homeFound);
     QStringList removed{ at(".config/eog/eog-print-settings.ini"), at(".config/gedit/gedit-print-settings"),
                          at(".local/share/evince/print-settings"),
-                         at("old profile/.config/gedit/gedit-print-settings") };
+                         at(".old profile/.config/gedit/gedit-print-settings") };
     removed.sort();
     QCOMPARE(refresh.removed, removed);
     QStringList rewritten{ at(".config/gedit/gedit-page-setup"), at(".config/libreoffice/4/user/registrymodifications.xcu") };
@@ -254,16 +260,39 @@ void TestDesktopSettings::homeTreeWithTraps()
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(readFileBytes(at(".config/gedit/gedit-page-setup")), kA4);
     QCOMPARE(readFileBytes(at(".config/libreoffice/4/user/registrymodifications.xcu")), kRegistrySwitched);
-    QCOMPARE(readFileBytes(at("locked/user/registrymodifications.xcu")), kRegistry);
+    QCOMPARE(readFileBytes(at(".locked/user/registrymodifications.xcu")), kRegistry);
     if (::geteuid() != 0) // root reads a closed folder all the same
-        QVERIFY(QFileInfo::exists(at("closed/gedit-print-settings")));
+        QVERIFY(QFileInfo::exists(at(".closed/gedit-print-settings")));
     for (const QString &path : survivors)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    QVERIFY(QFileInfo(at("linked/gedit-print-settings")).isSymLink());
+    QVERIFY(QFileInfo(at(".linked/gedit-print-settings")).isSymLink());
     // No temporary file is left behind.
     QDirIterator all(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (all.hasNext())
         QVERIFY2(!all.next().contains(QLatin1String(".optidesk-")), qPrintable(all.filePath()));
+}
+
+// Files of the user's that merely carry a target's name at their end, or
+// its full name outside the hidden folders (a backup, a document, a
+// deleted file), stay exactly as they were; the real ones beside them go.
+void TestDesktopSettings::documentsAreNeverTouched()
+{
+    QTemporaryDir home;
+    auto at = [&](const char *relative) { return home.filePath(QLatin1String(relative)); };
+    const QStringList documents{ at("Documents/notes-gedit-print-settings"), at("notevince/print-settings"),
+                                 at("Documents/how-to-gedit-page-setup"), at("backup/user/registrymodifications.xcu"),
+                                 at("gedit-print-settings"), at("Documents/gedit/gedit-print-settings"),
+                                 at(".local/share/Trash/files/gedit-print-settings") };
+    for (const QString &path : documents)
+        makeFile(path, kRegistry);
+    makeFile(at(".config/gedit/gedit-print-settings"));
+    makeFile(at(".config/libreoffice/4/user/registrymodifications.xcu"), kRegistry);
+
+    const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(home.path(), QStringLiteral("A4"));
+    QCOMPARE(refresh.removed, QStringList({ at(".config/gedit/gedit-print-settings") }));
+    QCOMPARE(refresh.rewritten, QStringList({ at(".config/libreoffice/4/user/registrymodifications.xcu") }));
+    for (const QString &path : documents)
+        QVERIFY2(readFileBytes(path) == kRegistry, qPrintable(path));
 }
 
 // /dev/shm is a file system of its own below /dev: a walk of /dev as the
@@ -288,7 +317,7 @@ void TestDesktopSettings::longWalksKeepTheWindowAlive()
 {
     QTemporaryDir home;
     for (int i = 0; i < 1200; ++i)
-        makeFile(home.filePath(QStringLiteral("d%1/f%2").arg(i % 12).arg(i)));
+        makeFile(home.filePath(QStringLiteral(".d%1/f%2").arg(i % 12).arg(i)));
     int calls = 0;
     refreshDesktopPrintSettingsIn(home.path(), QStringLiteral("A4"), [&] { ++calls; });
     QVERIFY2(calls >= 4, qPrintable(QString::number(calls)));

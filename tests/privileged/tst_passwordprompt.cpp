@@ -98,6 +98,7 @@ private slots:
     void escapeRunsNothing();
     void argumentsAreNeverShellText_data();
     void argumentsAreNeverShellText();
+    void passwordGoesOnlyToSudosPrompt();
 
 private:
     // Changes Option17 and Option18 on the Printer tab; returns what the
@@ -110,8 +111,8 @@ private:
 
 void TestPasswordPrompt::initTestCase()
 {
-    if (!QFileInfo(QStringLiteral("/usr/local/sbin/velPPDWrite_H")).isExecutable())
-        QFAIL("The PPD writer is not installed: run tests/harness/privileged-setup.sh as root.");
+    if (!QFileInfo(ciRunPath(QStringLiteral("sbin/velPPDWrite_H"))).isExecutable())
+        QFAIL("The PPD writer is not installed: the test command sets it up (tests/harness/ci-setup.sh).");
 }
 
 void TestPasswordPrompt::init()
@@ -305,6 +306,24 @@ void TestPasswordPrompt::argumentsAreNeverShellText()
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/optidesk-x")));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/optidesk-y")));
     QCOMPARE(servedPpdDefault(QStringLiteral("velmora-c4500"), QStringLiteral("Option17")), QStringLiteral("False"));
+}
+
+// Under a NOPASSWD rule sudo never asks: the password must not reach the
+// command's standard input (where the test command's probe records it),
+// its terminal or sudo's I/O log. The caller's copy is cleared.
+void TestPasswordPrompt::passwordGoesOnlyToSudosPrompt()
+{
+    const QString record = ciRunPath(QStringLiteral("probe/stdin"));
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    QByteArray password = testAccountPassword();
+    forgetSudoCredentials();
+    const PrivilegedResult result =
+        runAsRoot(RootMethod::Sudo, QStringLiteral("optidesk-stdin-probe"), QStringList(), password);
+    forgetSudoCredentials();
+    QVERIFY2(result.ok, qPrintable(result.output.join('\n')));
+    QVERIFY(QFileInfo(record).lastModified() >= start);
+    QCOMPARE(readFileBytes(record), QByteArray());
+    QCOMPARE(password, QByteArray(password.size(), '\0'));
 }
 
 QTEST_MAIN(TestPasswordPrompt)

@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -41,6 +42,11 @@ private slots:
     void exportThenImport();
     void importRefusals_data();
     void importRefusals();
+    void secretsStayInThePrivateFolder();
+    void plantedModelPpdsAreNotRead_data();
+    void plantedModelPpdsAreNotRead();
+    void exportNeverReplacesAnotherAccountsFile_data();
+    void exportNeverReplacesAnotherAccountsFile();
 
 private:
     VelDialog *openWindow(const QString &queue);
@@ -376,6 +382,8 @@ void TestProfileDialogs::exportThenImport()
     QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(dialog->exportButton(), Qt::LeftButton); });
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     QCOMPARE(readFileBytes(shared), saved);
+    // Private unless the user opens it up.
+    QCOMPARE(QFile::permissions(shared), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
     QVERIFY(listProfiles().isEmpty());
@@ -430,6 +438,126 @@ void TestProfileDialogs::importRefusals()
         answerMessageBoxes([&] { QTest::mouseClick(dialog->importButton(), Qt::LeftButton); });
     QCOMPARE(boxes, QStringList({ dialogText("Import Profile") + QLatin1Char('|') + message }));
     QCOMPARE(listProfiles().size(), existing);
+    dialog->close();
+}
+
+void TestProfileDialogs::plantedModelPpdsAreNotRead_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("shown");
+    // Another real account's folder (tests/harness/hostile-folders.sh).
+    const QString foes = ciRunPath(QStringLiteral("models-foe"));
+    QTest::newRow("FIFO") << foes << "Velmora C4500" << "ERROR 3";
+    QTest::newRow("the other account's PPD") << foes << "Velmora M2000" << "ERROR 3";
+    QTest::newRow("the other account's link") << foes << "Velmora VP900" << "ERROR 3";
+    QTest::newRow("own PPD that others may write") << QString() << "Velmora C4500" << "ERROR 3";
+    QTest::newRow("own PPD") << QString() << "Velmora VP900" << "A5";
+}
+
+// The profile summary reads a model's PPD only when no other account can
+// have put it there or changed it, never waits on a FIFO and never follows
+// a link.
+void TestProfileDialogs::plantedModelPpdsAreNotRead()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, model);
+    QFETCH(QString, shown);
+    if (!folder.isEmpty() && !QFileInfo::exists(folder))
+        QFAIL("the planted models are missing: the test command makes them (tests/harness/hostile-folders.sh)");
+    QTemporaryDir own;
+    if (folder.isEmpty()) {
+        folder = own.path();
+        for (const char *name : { "Velmora_C4500.ppd", "Velmora_VP900.ppd" })
+            QVERIFY(QFile::copy(m_models.filePath(QLatin1String(name)), own.filePath(QLatin1String(name))));
+        QVERIFY(QFile::setPermissions(own.filePath(QStringLiteral("Velmora_C4500.ppd")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    }
+    const QByteArray before = qgetenv("OPTIDESK_MODEL_PPD_DIR");
+    qputenv("OPTIDESK_MODEL_PPD_DIR", QFile::encodeName(folder));
+    auto restore = qScopeGuard([&] { qputenv("OPTIDESK_MODEL_PPD_DIR", before); });
+    QVERIFY(ensureSettingsDir());
+    writeFileBytes(profilePath(QStringLiteral("Planted")),
+                   "[Profile]\n[" + model.toUtf8() + "]\nProfileDescription=\nPageSize=A5\n");
+    QElapsedTimer clock;
+    clock.start();
+    const QHash<QString, QString> summary = profileSummary(QStringLiteral("Planted"));
+    QVERIFY2(clock.elapsed() < 10000, "the summary waited on the model's PPD");
+    QCOMPARE(summary.value(QStringLiteral("PageSize")), shown);
+}
+
+// Passwords, access codes and login names (stored encoded, and decodable
+// by anyone with the program) never leave the user's folder in an export,
+// and an imported file cannot plant them.
+void TestProfileDialogs::secretsStayInThePrivateFolder()
+{
+    QVERIFY(ensureSettingsDir());
+    const QByteArray open("[Profile]\n[Velmora C4500]\nProfileDescription=\nPageSize=A5\nPGT_enabled=ON\n"
+                          "PGT_username=alice\n");
+    const QByteArray secrets("PGT_password=5f0e\nAccessCode=9a1b\nCustomBoxPassword=77c0\nUserLoginName=0d2e\n"
+                             "UserLoginPass=e3f1\n");
+    writeFileBytes(profilePath(QStringLiteral("Office")), open + secrets);
+    QTemporaryDir elsewhere;
+    const QString shared = elsewhere.filePath(QStringLiteral("Office.cfg"));
+    QString problem;
+    QVERIFY2(exportProfile(QStringLiteral("Office"), shared, &problem), qPrintable(problem));
+    QCOMPARE(readFileBytes(shared), open);
+    // The user's own profile keeps them.
+    QCOMPARE(readFileBytes(profilePath(QStringLiteral("Office"))), open + secrets);
+
+    const QString foreign = elsewhere.filePath(QStringLiteral("Planted.cfg"));
+    writeFileBytes(foreign, open + secrets);
+    QString name;
+    QCOMPARE(importProfile(foreign, &name), ProfileImport::Done);
+    QCOMPARE(readFileBytes(profilePath(name)), open);
+}
+
+void TestProfileDialogs::exportNeverReplacesAnotherAccountsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    // Planted by another real account in a shared sticky folder
+    // (tests/harness/hostile-folders.sh).
+    QTest::newRow("link to the victim's notes") << "office.cfg" << "%1 is a link or cannot be opened.";
+    QTest::newRow("the other account's file") << "foe.cfg" << "%1 belongs to another account.";
+}
+
+// The export goes through the real dialog to a shared folder where
+// another account prepared the name: it is refused with the reason, and
+// neither the link's target nor the other account's file changes.
+void TestProfileDialogs::exportNeverReplacesAnotherAccountsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const QString target = ciRunPath(QStringLiteral("share/")) + file;
+    const QString victimNotes = QDir::homePath() + QStringLiteral("/victim-notes.txt");
+    const QFileInfo planted(target);
+    if (!planted.exists() && !planted.isSymLink())
+        QFAIL("the planted files are missing: the test command makes them (tests/harness/hostile-folders.sh)");
+    const QByteArray notes = readFileBytes(victimNotes);
+    const QByteArray foes = readFileBytes(ciRunPath(QStringLiteral("share/foe.cfg")));
+    QVERIFY(ensureSettingsDir());
+    ValueHash values;
+    values.insert(QStringLiteral("PageSize"), QStringLiteral("A5"));
+    QVERIFY(saveProfile(QStringLiteral("Office A5"), QString(), values));
+
+    VelDialog *window = openWindow(QStringLiteral("velmora-c4500"));
+    QTest::mouseClick(window->profiles(), Qt::LeftButton);
+    ProfileDialog *dialog = window->profileDialog();
+    dialog->setFilePicker([&](bool save, const QString &) { return save ? target : QString(); });
+    dialog->table()->setCurrentCell(1, 0);
+    QString details;
+    const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(dialog->exportButton(), Qt::LeftButton); },
+                                                 [&](QMessageBox *box) {
+                                                     details = box->detailedText();
+                                                     return nullptr;
+                                                 });
+    QCOMPARE(boxes, QStringList({ dialogText("Export Profile") + QLatin1Char('|')
+                                  + dialogText("The profile could not be exported.") }));
+    QCOMPARE(details, QCoreApplication::translate("VelDialog", reason.toUtf8().constData()).arg(target));
+    QCOMPARE(readFileBytes(victimNotes), notes);
+    QCOMPARE(readFileBytes(ciRunPath(QStringLiteral("share/foe.cfg"))), foes);
+    QCOMPARE(QFileInfo(target).isSymLink(), file == QLatin1String("office.cfg"));
     dialog->close();
 }
 

@@ -201,11 +201,16 @@ QString servedPpdDefault(const QString &queue, const QString &keyword)
     return value;
 }
 
+QString ciRunPath(const QString &name)
+{
+    return QStringLiteral(OPTIDESK_CI_ROOT "/") + name;
+}
+
 QByteArray testAccountPassword()
 {
-    QFile file(QStringLiteral(OPTIDESK_TEST_PASSWORD_FILE));
+    QFile file(ciRunPath(QStringLiteral("password")));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", OPTIDESK_TEST_PASSWORD_FILE);
+        qFatal("cannot read %s: the test command makes it (tests/harness/ci-setup.sh)", qPrintable(file.fileName()));
     QByteArray password = file.readLine();
     if (password.endsWith('\n'))
         password.chop(1);

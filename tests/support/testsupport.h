@@ -52,8 +52,10 @@ void removeQueue(const QString &name);
 // serves for QUEUE now; empty when there is no such queue or option.
 QString servedPpdDefault(const QString &queue, const QString &keyword);
 
-// The test account's password (tests/harness/test-account-password, given
-// to the account by tests/harness/privileged-setup.sh).
+// A path in root's folder of the test command's run (tests/harness/
+// ci-setup.sh): "password", "share", "models-foe", "probe/stdin" ...
+QString ciRunPath(const QString &name);
+// The test account's password, made for this run only.
 QByteArray testAccountPassword();
 
 // Fixture text with some lines replaced, written to `dir`; returns the path.

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -74,6 +75,7 @@ private slots:
     void changedCertificateStopsThePassword();
     void silentServerGivesUp();
     void staleAnswerIsIgnored();
+    void serverWordsAreShownAsTheyAre();
 
 private:
     PGTTab *tab() const { return m_session->window()->pgtTab(); }
@@ -504,6 +506,33 @@ void TestPrintgate::staleAnswerIsIgnored()
     QCOMPARE(tab()->currentPolicies().value(QStringLiteral("PGTColorMode")), QStringLiteral("Off"));
     QCOMPARE(currentCatalog->lookup(QStringLiteral("ColorModel"))->currentChoice()->name(), QStringLiteral("CMYK"));
     QCOMPARE(mark(), pgtText("You must click Verify after making changes."));
+}
+
+// A server that words its HTTP error as markup (a link to click) is shown
+// word for word: no label of the box reads it as rich text.
+void TestPrintgate::serverWordsAreShownAsTheyAre()
+{
+    const QString reason = QStringLiteral("<a href=\"https://printgate.example/login\">Log in again</a><img src=\"x\">");
+    QVERIFY(server.start(QStringLiteral("http-error"), 0, 0, { QStringLiteral("--reason"), reason }));
+    open(QStringLiteral("velmora-c4500"));
+    switchOn();
+    fill(QStringLiteral("127.0.0.1"), server.portText(), QStringLiteral("plain"), QStringLiteral("x"));
+    QString informative;
+    QList<Qt::TextFormat> formats;
+    const QStringList boxes = verifyAndWait([&](QMessageBox *shown) -> QAbstractButton * {
+        informative = shown->informativeText();
+        for (QLabel *label : shown->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull())
+                formats << label->textFormat();
+        }
+        return nullptr;
+    });
+    QCOMPARE(boxes, QStringList{ box(pgtText("Unable to connect to the server.")) });
+    QVERIFY2(informative.contains(reason), qPrintable(informative));
+    QVERIFY(!formats.isEmpty());
+    for (const Qt::TextFormat format : qAsConst(formats))
+        QCOMPARE(format, Qt::PlainText);
+    QVERIFY(!Qt::mightBeRichText(mark()) || !mark().contains(QLatin1String("<a href")));
 }
 
 QTEST_MAIN(TestPrintgate)

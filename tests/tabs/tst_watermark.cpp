@@ -53,6 +53,8 @@ private slots:
     void customTextReachesThePrinterExactly_data();
     void customTextReachesThePrinterExactly();
     void earlierQuotedValuesFileAppliesTheSameText();
+    void controlCharactersNeverSplitTheOptions_data();
+    void controlCharactersNeverSplitTheOptions();
     void customWatermarkSavedRestoredDeleted();
     void predefinedTextKeepsItsSettings();
     void greyscaleBlocksColouredStamps();
@@ -256,6 +258,49 @@ void TestWatermark::earlierQuotedValuesFileAppliesTheSameText()
     const QByteArray values = "\n" + readFileBytes(queueValuesFile(queue));
     QVERIFY2(values.contains(("\nCustomWatermarkStore=" + stored + "=1 2 1 5 1 1 1\n").toUtf8()), values.constData());
     QVERIFY2(values.contains(("\nCustomWatermarkSet=" + stored + "\n").toUtf8()), values.constData());
+}
+
+void TestWatermark::controlCharactersNeverSplitTheOptions_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("vertical tab") << "\v";
+    QTest::newRow("form feed") << "\f";
+    QTest::newRow("carriage return") << "\r";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("escape") << "\x1b";
+}
+
+// A values file (or an imported profile) holds a text the field would
+// never have let through: lpoptions would read what follows the control
+// character as options of their own and hold every job. Apply reports it
+// and writes nothing at all.
+void TestWatermark::controlCharactersNeverSplitTheOptions()
+{
+    QFETCH(QString, separator);
+    const QString queue = QStringLiteral("velmora-c4500");
+    const QString text = QStringLiteral("Memo") + separator + QStringLiteral("job-hold-until=indefinite job-sheets=confidential");
+    QVERIFY(ensureSettingsDir());
+    const QByteArray planted = ("Wren=True;False\nWtxt=" + quotedWatermarkText(text) + ";Draft\nCustomWatermarkStore="
+                                + text + "=1 2 1 5 1 1 1\nCustomWatermarkSet=" + text + "\n")
+                                   .toUtf8();
+    writeFileBytes(queueValuesFile(queue), planted);
+    VelDialog *window = openWindow(queue);
+    const QStringList before = userOptions(queue);
+    QPushButton *apply = window->buttons()->button(QDialogButtonBox::Apply);
+    QVERIFY(apply->isEnabled());
+    const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    const QString reported = QCoreApplication::translate("VelDialog", "Error") + QLatin1Char('|')
+        + QCoreApplication::translate("VelDialog", "These settings hold a line break, a tab or another control "
+                                                   "character, which the print system cannot store, so nothing was "
+                                                   "applied:");
+    QVERIFY2(boxes.first().startsWith(reported), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().endsWith(QStringLiteral("(Wtxt)")), qPrintable(boxes.first()));
+    const QHash<QString, QString> options = userOptionValues(queue);
+    QCOMPARE(options.value(QStringLiteral("job-hold-until")), QStringLiteral("no-hold"));
+    QVERIFY(!options.value(QStringLiteral("job-sheets")).contains(QLatin1String("confidential")));
+    QCOMPARE(userOptions(queue), before);
+    QCOMPARE(readFileBytes(queueValuesFile(queue)), planted);
 }
 
 // A custom text with its own colour, angle and repeat: applied, it comes

@@ -3,6 +3,7 @@
 #include "model/ppdloader.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
+#include "widgets/errormark.h"
 #include "widgets/optionbinding.h"
 #include "widgets/tab.h"
 #include "widgets/velbuttongroup.h"
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -173,6 +175,7 @@ private slots:
     void toggleWithNothingToChooseStaysLocked();
     void blockedChoicesSayWhy();
     void threeWayBlockNamesBothChoices();
+    void ppdTextsAreShownAsTheyAre();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -555,6 +558,51 @@ void TestTabBase::threeWayBlockNamesBothChoices()
     // A program switch is named by itself.
     const vChoice *plain = currentCatalog->lookup(QStringLiteral("cStpl"))->findChoice(QStringLiteral("False"));
     QVERIFY(blockReason(plain).isEmpty());
+}
+
+
+// A PPD's texts with markup in them (a link, an image) are words, on
+// labels, marked titles and tool tips alike.
+void TestTabBase::ppdTextsAreShownAsTheyAre()
+{
+    QTemporaryDir dir;
+    const QString pageSize = QStringLiteral("<a href=x>Paper</a> & <b>Size</b>");
+    const QString unit = QStringLiteral("<img src=x>Unit");
+    // In a PPD's texts "<...>" is hexadecimal: the markup is written as a
+    // PPD writes "<" and ">".
+    auto hex = [](const QString &text) {
+        QByteArray written;
+        for (const char c : text.toUtf8())
+            written += c == '<' ? QByteArray("<3C>") : c == '>' ? QByteArray("<3E>") : QByteArray(1, c);
+        return written;
+    };
+    installCurrentCatalog(loadPPDFile(variantPpd(dir.path(), QStringLiteral("widgets/tab-test.ppd"),
+                                                 { { "*PageSize/Paper Size:", "*PageSize/" + hex(pageSize) + ":" },
+                                                   { "*Option01/Paper Unit:", "*Option01/" + hex(unit) + ":" } })));
+    QVERIFY(currentCatalog);
+    TestTab tab;
+    tab.refresh();
+    auto *label = qobject_cast<QLabel *>(tab.boundLabels().value("PageSize"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), pageSize + QLatin1Char(':'));
+
+    tab.paperUnit->setChecked(false);
+    tab.constraintPass();
+    tab.markBlockedChoices();
+    QVERIFY(hasLabelErrorMark(label));
+    QCOMPARE(labelPlainText(label), pageSize + QLatin1Char(':'));
+    QVERIFY2(!label->text().contains(QLatin1String("<a href")), qPrintable(label->text()));
+    QVERIFY2(!label->text().contains(QLatin1String("<img src=x")), qPrintable(label->text()));
+    QCOMPARE(label->accessibleDescription(), QStringLiteral("Not available with %1: Not installed").arg(unit));
+    QTextDocument tip;
+    tip.setHtml(label->toolTip());
+    QCOMPARE(tip.toPlainText(), label->accessibleDescription());
+
+    tab.paperUnit->setChecked(true);
+    tab.constraintPass();
+    tab.markBlockedChoices();
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), pageSize + QLatin1Char(':'));
 }
 
 QTEST_MAIN(TestTabBase)

@@ -8,10 +8,18 @@
 // the PPD's defaults), and success is only reported once the PPD that CUPS
 // serves carries the new defaults.
 //
-// Exit status: 0 done, 1 usage, 2 not root, 3 unknown queue or unreadable
-// PPD, 4 an argument names no installed option or choice, 5 CUPS refused.
+// Whoever may run it can reach root's credentials for CUPS, so it takes
+// nothing from its caller's environment: it talks to the system's CUPS, or
+// to the server that root named in its configuration file (the only
+// setting it reads, and only when root alone can write it), and changes
+// only the maker's queues, the ones the panel lists.
+//
+// Exit status: 0 done, 2 not root, 3 unknown queue, unreadable PPD or not
+// one of the maker's queues, 4 an argument names no installed option or
+// choice, 5 CUPS refused, 6 the configuration file is not trusted, 64 usage.
 
 #include "cupsppd.h"
+#include "makerqueue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,13 +28,23 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#ifndef OPTIDESK_WRITER_CONFIG
+#define OPTIDESK_WRITER_CONFIG "/etc/optidesk/ppdwriter.conf"
+#endif
 
 namespace {
 
-enum Exit { Done = 0, Usage = 1, NotRoot = 2, NoQueue = 3, BadArgument = 4, Refused = 5 };
+enum Exit { Done = 0, NotRoot = 2, NoQueue = 3, BadArgument = 4, Refused = 5, Untrusted = 6, Usage = 64 };
+
+const char kSystemPath[] = "/usr/sbin:/usr/bin:/sbin:/bin";
 
 int fail(int status, const QString &message)
 {
@@ -96,6 +114,60 @@ bool hasChoice(ppd_option_t *option, const QByteArray &choice)
     return false;
 }
 
+// Root's only setting: "CupsServer=SOCKET-OR-HOST" in a file that only
+// root can write, in a folder that only root can write. A missing file
+// means the system's CUPS; a file anyone else could have written or
+// swapped is refused outright.
+struct Config {
+    bool trusted = true;
+    QByteArray server;
+};
+
+bool rootOnly(const struct stat &st)
+{
+    return st.st_uid == 0 && !(st.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+Config readConfig(const char *path)
+{
+    Config config;
+    const QByteArray file(path);
+    const QByteArray folder = file.left(file.lastIndexOf('/') + 1);
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        config.trusted = errno == ENOENT;
+        return config;
+    }
+    struct stat st;
+    struct stat dir;
+    config.trusted = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && rootOnly(st) && st.st_size <= 4096
+        && ::stat(folder.isEmpty() ? "." : folder.constData(), &dir) == 0 && rootOnly(dir);
+    QByteArray content;
+    if (config.trusted) {
+        char buffer[4097];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        config.trusted = got >= 0 && got < ssize_t(sizeof buffer);
+        if (config.trusted)
+            content = QByteArray(buffer, int(got));
+    }
+    ::close(fd);
+    for (const QByteArray &line : content.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith("CupsServer="))
+            config.server = text.mid(int(qstrlen("CupsServer=")));
+    }
+    return config;
+}
+
+// Nothing of the caller's environment survives: not CUPS_SERVER, not a
+// HOME whose client.conf names a server, not a PATH or a locale.
+void takeOwnEnvironment()
+{
+    ::clearenv();
+    ::setenv("PATH", kSystemPath, 1);
+    ::setenv("LC_ALL", "C", 1);
+}
+
 QString lpadminProgram()
 {
     // Never the caller's PATH: su keeps it, and this runs as root.
@@ -110,11 +182,16 @@ QString lpadminProgram()
 
 int main(int argc, char *argv[])
 {
+    takeOwnEnvironment();
     QCoreApplication app(argc, argv);
     if (::geteuid() != 0)
         return fail(NotRoot, QStringLiteral("must be run as root"));
     if (argc < 3)
         return fail(Usage, QStringLiteral("usage: velPPDWrite_H QUEUE KEYWORD=VALUE..."));
+    const Config config = readConfig(OPTIDESK_WRITER_CONFIG);
+    if (!config.trusted)
+        return fail(Untrusted, QStringLiteral("%1 may be written by others than root").arg(QLatin1String(OPTIDESK_WRITER_CONFIG)));
+    cupsSetServer(config.server.isEmpty() ? nullptr : config.server.constData());
 
     const QByteArray queue(argv[1]);
     if (!validQueueName(queue))
@@ -122,6 +199,8 @@ int main(int argc, char *argv[])
     Ppd ppd = fetchPpd(queue);
     if (!ppd)
         return fail(NoQueue, QStringLiteral("no printer with a PPD named %1").arg(QString::fromLocal8Bit(queue)));
+    if (!readPpdFacts(ppd.get()).isMakerQueue())
+        return fail(NoQueue, QStringLiteral("%1 is not one of the maker's printers").arg(QString::fromLocal8Bit(queue)));
 
     QList<QPair<QByteArray, QByteArray>> assignments;
     QStringList arguments{ QStringLiteral("-p"), QString::fromLocal8Bit(queue) };
@@ -145,6 +224,12 @@ int main(int argc, char *argv[])
     if (lpadmin.isEmpty())
         return fail(Refused, QStringLiteral("lpadmin not found"));
     QProcess process;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QLatin1String(kSystemPath));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    if (!config.server.isEmpty())
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(config.server));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(lpadmin, arguments);
     if (!process.waitForStarted(10000) || !process.waitForFinished(60000))
