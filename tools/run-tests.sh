@@ -84,11 +84,18 @@ trap 'rm -rf "$logs"' EXIT
 # OPTIDESK_CTEST_ARGS="-R tst_job".
 for config in ${OPTIDESK_TEST_CONFIGS:-normal sanitize}; do
     build=$src/build/test-$config
+    # Line tables are all a test's stack trace needs, and half the work of
+    # full debug information; the sanitizers' own advice is -O1.
     sanitize=OFF
-    [ "$config" = sanitize ] && sanitize=ON
+    flags="-O2 -g1 -DNDEBUG"
+    if [ "$config" = sanitize ]; then
+        sanitize=ON
+        flags="-O1 -g1 -DNDEBUG"
+    fi
     echo "=== $config build"
     start=$SECONDS
-    cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOPTIDESK_SANITIZE=$sanitize \
+    cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
+        -DOPTIDESK_SANITIZE=$sanitize \
         -DOPTIDESK_CUPS_SOCKET="$ci_root/cups/cups.sock" -DOPTIDESK_CI_ROOT="$ci_root" >/dev/null
     cmake --build "$build" -j "$jobs"
     built=$((SECONDS - start))

@@ -20,6 +20,7 @@
 #include "tabs/queuelist.h"
 #include "widgets/comboboxex.h"
 #include "widgets/plaintext.h"
+#include "widgets/resourceicon.h"
 #include "widgets/tab.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/veltabwidget.h"
@@ -55,10 +56,10 @@ QIcon logoIcon()
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        const QSize logo = QIcon(QStringLiteral(":/icons/logo")).actualSize(QSize(1000, 1000));
+        const QSize logo = resourceIcon(QStringLiteral(":/icons/logo")).actualSize(QSize(1000, 1000));
         QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
         const QRect target(QPoint(20, (size.height() - fitted.height()) / 2), fitted);
-        QIcon(QStringLiteral(":/icons/logo")).paint(&painter, target);
+        resourceIcon(QStringLiteral(":/icons/logo")).paint(&painter, target);
         painter.end();
         icon.addPixmap(pixmap);
     }
@@ -318,15 +319,15 @@ void VelDialog::constraintPass(int depth)
             continue;
         tab->beforeMarkConstraints();
         tab->clearConflictIndicators();
-        tabWidget->setTabIcon(i, tab->tabIcon());
         tab->markCustomConstraints();
         // A value that stayed on a blocked choice (nothing free to move to)
         // is a conflict too: it must not be applied unmarked.
         tab->markBlockedChoices();
-        if (tab->hasConflicts()) {
-            tabWidget->setTabIcon(i, tab->tabConstraintIcon());
-            conflicts = true;
-        }
+        conflicts |= tab->hasConflicts();
+        // Set only when it changes: the strip lays itself out anew on every icon.
+        const QIcon icon = tab->hasConflicts() ? tab->tabConstraintIcon() : tab->tabIcon();
+        if (tabWidget->tabIcon(i).cacheKey() != icon.cacheKey())
+            tabWidget->setTabIcon(i, icon);
     }
     g_constraintsSatisfied = !conflicts;
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(!conflicts);

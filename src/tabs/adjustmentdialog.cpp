@@ -1,6 +1,7 @@
 #include "adjustmentdialog.h"
 
 #include "widgets/plaintext.h"
+#include "widgets/resourceicon.h"
 
 #include "app/settingsfiles.h"
 #include "model/optionmodel.h"
@@ -100,7 +101,7 @@ adjustmentDialog::adjustmentDialog(QWidget *parent)
     m_custom = new QCheckBox(tr("Custom"), this);
     grid->addWidget(m_custom, 0, 0, 1, 2);
     auto *picture = new QLabel(this);
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/adjustment")).pixmap(48, 48));
+    picture->setPixmap(resourceIcon(QStringLiteral(":/icons/adjustment")).pixmap(48, 48));
     grid->addWidget(picture, 1, 0, 2, 1, Qt::AlignTop);
     m_hsl = new QRadioButton(tr("HSL(hue, saturation and lightness)"), this);
     m_balance = new QRadioButton(tr("Color balance"), this);

@@ -3,6 +3,7 @@
 #include "adjustmentdialog.h"
 #include "model/optionmodel.h"
 #include "widgets/comboboxex.h"
+#include "widgets/resourceicon.h"
 #include "widgets/optionbinding.h"
 #include "widgets/velbuttongroup.h"
 
@@ -93,7 +94,7 @@ void ImagingTab::createWidgets()
     updateTabName();
     const QLatin1Char colon(':');
     iconTrapping = addTitle(QStringLiteral("iconTrapping"), QString());
-    iconTrapping->setPixmap(QIcon(QStringLiteral(":/icons/print-quality")).pixmap(40, 40));
+    iconTrapping->setPixmap(resourceIcon(QStringLiteral(":/icons/print-quality")).pixmap(40, 40));
     lblPrintQuality = addTitle(QStringLiteral("lblPrintQuality"), tr("Print quality") + colon);
     auto list = [this](const char *keyword, const QString &caption) {
         addLabel(QLatin1String(keyword), caption);
@@ -135,7 +136,7 @@ void ImagingTab::createWidgets()
     butAdjustment = new QPushButton(tr("Settings..."), this);
     butAdjustment->setAccessibleName(QStringLiteral("butAdjustment"));
     auto *adjustmentPicture = addTitle(QStringLiteral("iconAdjustment"), QString());
-    adjustmentPicture->setPixmap(QIcon(QStringLiteral(":/icons/adjustment")).pixmap(32, 32));
+    adjustmentPicture->setPixmap(resourceIcon(QStringLiteral(":/icons/adjustment")).pixmap(32, 32));
     adjustmentPicture->hide();
     optionCompanions.insert(QStringLiteral("Cadj"), adjustmentPicture);
     list("Crep", tr("Color reproduction"));

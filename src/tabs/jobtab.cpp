@@ -3,6 +3,7 @@
 #include "app/secretcodec.h"
 #include "model/optionmodel.h"
 #include "widgets/comboboxex.h"
+#include "widgets/resourceicon.h"
 #include "widgets/velcheckboxbutton.h"
 
 #include <QApplication>
@@ -200,7 +201,7 @@ void JobTab::createWidgets()
     chkButVxManagment = addSectionToggle(QStringLiteral("cJobAccount"), QStringLiteral("chkButVxManagment"),
                                          QStringLiteral(":/icons/accounting"));
     iconAccounting = addTitle(QStringLiteral("iconAccounting"), QString());
-    iconAccounting->setPixmap(QIcon(QStringLiteral(":/icons/jobaccounting")).pixmap(32, 32));
+    iconAccounting->setPixmap(resourceIcon(QStringLiteral(":/icons/jobaccounting")).pixmap(32, 32));
     optionCompanions.insert(QStringLiteral("VxManagment"), iconAccounting);
     cmbBxVxManagment = new ComboBoxEx(this);
     cmbBxVxManagment->setAccessibleName(QStringLiteral("cmbBxVxManagment"));
@@ -227,7 +228,7 @@ void JobTab::createWidgets()
     // Job name.
     lblJobName = addTitle(QStringLiteral("lblJobName"), QString());
     iconJobName = addTitle(QStringLiteral("iconJobName"), QString());
-    iconJobName->setPixmap(QIcon(QStringLiteral(":/icons/name")).pixmap(40, 40));
+    iconJobName->setPixmap(resourceIcon(QStringLiteral(":/icons/name")).pixmap(40, 40));
     cmbBxJobName = new ComboBoxEx(this);
     cmbBxJobName->setAccessibleName(QStringLiteral("cmbBxJobName"));
     lnEditJobName = addLineEdit(QStringLiteral("lnEditJobName"), 128, QLatin1String(kNamePattern));

@@ -4,6 +4,7 @@
 #include "errormark.h"
 #include "model/optionmodel.h"
 #include "plaintext.h"
+#include "resourceicon.h"
 #include "tab.h"
 #include "velbuttongroup.h"
 #include "velcheckboxbutton.h"
@@ -373,7 +374,7 @@ void mark(QWidget *title, const QString &reason)
             label->setStyleSheet(kToolTipStyle);
         }
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
-        box->setIcon(QIcon(QStringLiteral(":/icons/error")));
+        box->setIcon(resourceIcon(QStringLiteral(":/icons/error")));
         if (!reason.isEmpty()) {
             box->setToolTip(plainToolTip(reason));
             box->setAccessibleDescription(reason);

@@ -5,6 +5,7 @@
 #include "model/optionmodel.h"
 #include "optionbinding.h"
 #include "plaintext.h"
+#include "resourceicon.h"
 #include "velbuttongroup.h"
 #include "velcheckboxbutton.h"
 
@@ -142,7 +143,7 @@ QLineEdit *Tab::addLineEdit(const QString &accessibleName, int maxLength, const 
 VelCheckBoxButton *Tab::addSectionToggle(const QString &keyword, const QString &accessibleName,
                                          const QString &iconPath)
 {
-    auto *toggle = new VelCheckBoxButton(this, QIcon(iconPath));
+    auto *toggle = new VelCheckBoxButton(this, resourceIcon(iconPath));
     toggle->setAccessibleName(accessibleName);
     optionWidgets.insert(keyword, toggle);
     checkBoxButtons << toggle;
@@ -267,12 +268,12 @@ QString Tab::sourceName() const
 
 QIcon Tab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-") + m_shortName);
+    return resourceIcon(QStringLiteral(":/icons/tab-") + m_shortName);
 }
 
 QIcon Tab::tabConstraintIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-") + m_shortName + QLatin1String("-constraint"));
+    return resourceIcon(QStringLiteral(":/icons/tab-") + m_shortName + QLatin1String("-constraint"));
 }
 
 bool Tab::isAvailable()

@@ -2,6 +2,7 @@
 
 #include "errormark.h"
 #include "plaintext.h"
+#include "resourceicon.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -57,7 +58,7 @@ QIcon VelButtonGroup::buttonIcon(const QString &path)
     const auto cached = cache.constFind(path);
     if (cached != cache.constEnd())
         return *cached;
-    const QIcon plain(path);
+    const QIcon plain = resourceIcon(path);
     QIcon icon;
     for (const qreal ratio : { 1.0, 2.0 }) {
         const int pixels = qRound(kIconSide * ratio);
