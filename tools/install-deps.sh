@@ -12,7 +12,8 @@ packages=(
     python3 openssl
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(clang locales)
+    # Real drivers' PPDs that the loader is compared with libcups on.
+    packages+=(clang locales cups-ppdc cups-filters printer-driver-hpcups printer-driver-gutenprint)
 fi
 
 missing=()

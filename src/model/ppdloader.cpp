@@ -128,36 +128,71 @@ void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
     }
 }
 
+// libcups finds the option of a constraint line without regard to case
+// (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
+QString constraintKeyword(ppd_file_t *ppd, const char *keyword)
+{
+    const ppd_option_t *option = keyword && *keyword ? cupsppd::findOption(ppd, keyword) : nullptr;
+    return latin1(option ? option->keyword : keyword);
+}
+
+bool isOffChoiceName(const QString &name)
+{
+    return name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+// A constraint line that names an option without a choice stands, as in
+// libcups, for every choice of it but None, Off and False: that is how
+// PPDs say "no duplex without the duplexer".
+QStringList constraintChoices(const vOptionCatalog *catalog, const QString &keyword, const QString &choice)
+{
+    if (!choice.isEmpty())
+        return { choice };
+    QStringList names;
+    if (const vOption *option = catalog->lookup(keyword)) {
+        for (const vChoice *candidate : option->choices()) {
+            if (!isOffChoiceName(candidate->name()))
+                names.append(candidate->name());
+        }
+    }
+    return names;
+}
+
 // Rule set A: the PPD's UIConstraints.
 void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
     static const char *const mediaOptions[] = { "CvrM", "Tmed", "Pmed", "BackCvrM" };
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &entry = ppd->consts[i];
-        const QString option1 = latin1(entry.option1);
-        const QString choice1 = latin1(entry.choice1);
-        const QString option2 = latin1(entry.option2);
-        const QString choice2 = latin1(entry.choice2);
+        const QString option1 = constraintKeyword(ppd, entry.option1);
+        const QString option2 = constraintKeyword(ppd, entry.option2);
         const bool collPair = (option1 == QLatin1String("Coll") && option2 == QLatin1String("VQCollate1"))
             || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
         if (collPair)
             continue;
+        const QStringList choices1 = constraintChoices(catalog, option1, latin1(entry.choice1));
+        const QStringList choices2 = constraintChoices(catalog, option2, latin1(entry.choice2));
         // A paper that cannot be duplexed cannot be duplexed from the cover
         // and insert trays either.
-        QString media;
+        QStringList media;
         if (option1 == QLatin1String("MediaType") && option2 == QLatin1String("Duplex"))
-            media = choice1;
+            media = choices1;
         else if (option1 == QLatin1String("Duplex") && option2 == QLatin1String("MediaType"))
-            media = choice2;
-        if (!media.isNull()) {
+            media = choices2;
+        for (const QString &paper : qAsConst(media)) {
             for (const char *x : mediaOptions) {
                 if (!has(catalog, x))
                     continue;
-                catalog->addConstraint(QLatin1String(x), media, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
-                catalog->addConstraint(QLatin1String(x), media, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
+                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
             }
         }
-        catalog->addConstraint(option1, choice1, option2, choice2);
+        for (const QString &choice1 : choices1) {
+            for (const QString &choice2 : choices2)
+                catalog->addConstraint(option1, choice1, option2, choice2);
+        }
     }
 }
 
@@ -350,30 +385,58 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
          attr = cupsppd::findNextAttr(ppd, "cupsUIConstraints", nullptr)) {
         if (!attr->value)
             continue;
-        QList<Pair> pairs;
+        // Each member with the pairs it may stand for: one, or several when
+        // the line names an option without a choice.
+        QList<QList<Pair>> members;
         const QStringList parts = latin1(attr->value).split(QLatin1Char('*'));
         for (const QString &part : parts) {
             const QStringList pieces = part.split(QLatin1Char(' '));
-            if (pieces.size() < 2)
+            if (pieces.at(0).isEmpty())
                 continue;
-            const QString &keyword = pieces.at(0);
-            const QString &choice = pieces.at(1);
-            if (choice == QLatin1String("Bifold"))
-                pairs.append({ QStringLiteral("cBiFld"), kTrue });
-            else if (choice == QLatin1String("Trifold"))
-                pairs.append({ QStringLiteral("cTriFld"), kTrue });
-            else if (choice == QLatin1String("Zfold"))
-                pairs.append({ QStringLiteral("cTriFldZ"), kTrue });
-            else if (choice == QLatin1String("EngrFold"))
-                pairs.append({ QStringLiteral("cEngrFld"), kTrue });
-            else if (keyword == QLatin1String("Stpl"))
-                pairs.append({ QStringLiteral("cStpl"), kTrue });
-            else if (keyword == QLatin1String("Pnch"))
-                pairs.append({ QStringLiteral("cHole"), kTrue });
+            const QString keyword = constraintKeyword(ppd, pieces.at(0).toLatin1().constData());
+            // A lone keyword names the option without a choice; a keyword
+            // and a choice are split at single blanks, so two blanks leave
+            // an empty choice that no option has and the line is dropped.
+            bool choiceless = true;
+            for (int i = 1; i < pieces.size(); ++i)
+                choiceless = choiceless && pieces.at(i).isEmpty();
+            QStringList choices;
+            if (choiceless)
+                choices = constraintChoices(catalog, keyword, QString());
             else
-                pairs.append({ keyword, choice });
+                choices << pieces.at(1);
+            QList<Pair> alternatives;
+            for (const QString &choice : qAsConst(choices)) {
+                Pair pair;
+                if (choice == QLatin1String("Bifold"))
+                    pair = { QStringLiteral("cBiFld"), kTrue };
+                else if (choice == QLatin1String("Trifold"))
+                    pair = { QStringLiteral("cTriFld"), kTrue };
+                else if (choice == QLatin1String("Zfold"))
+                    pair = { QStringLiteral("cTriFldZ"), kTrue };
+                else if (choice == QLatin1String("EngrFold"))
+                    pair = { QStringLiteral("cEngrFld"), kTrue };
+                else if (keyword == QLatin1String("Stpl"))
+                    pair = { QStringLiteral("cStpl"), kTrue };
+                else if (keyword == QLatin1String("Pnch"))
+                    pair = { QStringLiteral("cHole"), kTrue };
+                else
+                    pair = { keyword, choice };
+                if (!alternatives.contains(pair))
+                    alternatives.append(pair);
+            }
+            members.append(alternatives);
         }
-        catalog->addGroupConstraint(pairs);
+        // Only three-way lines take effect; a choiceless member yields one
+        // group per choice it stands for.
+        if (members.size() != 3)
+            continue;
+        for (const Pair &a : qAsConst(members.at(0))) {
+            for (const Pair &b : qAsConst(members.at(1))) {
+                for (const Pair &c : qAsConst(members.at(2)))
+                    catalog->addGroupConstraint({ a, b, c });
+            }
+        }
     }
 }
 

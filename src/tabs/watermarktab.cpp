@@ -25,8 +25,11 @@ const char *const kPredefinedTexts[] = { "CONFIDENTIAL", "ORIGINAL", "COPY", "DO
                                          "DRAFT",        "FINAL",    "PROOF" };
 const char *const kPredefinedChoices[] = { "Confidential", "Original", "Copy", "DoNotPhotoCopy",
                                            "Draft",        "Final",    "Proof" };
-// A queue default naming a custom text: "Custom." and the text.
-const QString kCustomPrefix = QStringLiteral("Custom.");
+// A queue default naming a custom text: "Custom." or "Custom_" and the
+// text. libcups hands "Custom.X" over renamed as "_Custom.X" (any case of
+// "custom") and keeps "Custom_X" as it is.
+const QRegularExpression kCustomDefault(QStringLiteral("^_?custom[._](.+)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
 // The colour the monochrome printers stamp with; also the data of the item
 // the tab adds when the printer lists no colours to choose from.
 const QString kBlack = QStringLiteral("Black");
@@ -47,9 +50,10 @@ bool isPredefinedChoice(const QString &name)
 // The custom text a queue default stands for, or empty when it names none.
 QString customDefaultText(const QString &defaultValue)
 {
-    if (isPredefinedChoice(defaultValue) || !defaultValue.startsWith(kCustomPrefix))
+    if (isPredefinedChoice(defaultValue))
         return QString();
-    return defaultValue.mid(kCustomPrefix.size());
+    const QRegularExpressionMatch match = kCustomDefault.match(defaultValue);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 } // namespace
@@ -220,8 +224,10 @@ void WatermarkTab::refresh()
     addBlackColorItem();
     loadCustomWatermarks();
     handleWatermarkSelection(cmbBxWtxt->currentText());
-    storeWidgetValues();
+    // A switched-off section puts its lists back first: the model takes
+    // what they then show, which is what Apply writes.
     toggleWatermarkSection(chkButWatermark->isChecked());
+    storeWidgetValues();
 }
 
 void WatermarkTab::queueChanged()

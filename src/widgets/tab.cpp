@@ -38,6 +38,19 @@ bool isBlocked(const vOption *option, const QString &name)
     return choice && choice->isConstrained();
 }
 
+// True when every choice that blocks `choice` is blocked by it in turn
+// (equal rank), and no three-way rule blocks it.
+bool blockedOnlyInTurn(const vChoice *choice)
+{
+    if (!choice || !choice->groupMarks().isEmpty() || choice->conflictMarks().isEmpty())
+        return false;
+    for (const ChoiceRef &blocker : choice->conflictMarks()) {
+        if (!blocker.second->conflictMarks().contains(ChoiceRef(choice->option(), const_cast<vChoice *>(choice))))
+            return false;
+    }
+    return true;
+}
+
 bool widgetChecked(QWidget *widget)
 {
     if (auto *button = qobject_cast<VelCheckBoxButton *>(widget))
@@ -440,9 +453,15 @@ QHash<QString, QString> Tab::collectValues()
             continue;
         for (QWidget *governed : button->governedWidgets()) {
             const QString offValue = button->offValueFor(governed);
-            if (optionWidgets.key(governed).isEmpty() || offValue == VelCheckBoxButton::kNoDefault)
+            const QString keyword = optionWidgets.key(governed);
+            if (keyword.isEmpty() || offValue == VelCheckBoxButton::kNoDefault)
                 continue;
-            if (vOption *option = lookup(offValue))
+            // A switched-off section applies its "off" choice, which the
+            // model holds, not the choice its greyed list still shows.
+            const vOption *own = lookup(keyword);
+            if (const vChoice *off = own ? own->findChoice(offValue) : nullptr)
+                collectedValues.insert(keyword, off->name());
+            else if (vOption *option = lookup(offValue))
                 collectedValues.insert(option->keyword(), widgetValue(governed, option));
         }
     }
@@ -495,12 +514,17 @@ void Tab::CheckBoxMarkConstraintsWithSender(VelCheckBoxButton *check_button)
 
 bool Tab::enableOptions()
 {
+    // In keyword order: which of two widgets moves first must not depend
+    // on a hash's order.
+    QStringList keywords = optionWidgets.keys();
+    keywords.sort();
     bool changed = false;
-    for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
-        vOption *option = lookup(it.key());
-        const WidgetBinding *binding = bindingFor(it.value());
+    for (const QString &keyword : qAsConst(keywords)) {
+        QWidget *widget = optionWidgets.value(keyword);
+        vOption *option = lookup(keyword);
+        const WidgetBinding *binding = bindingFor(widget);
         if (option && binding)
-            changed |= binding->enable(*this, it.value(), option);
+            changed |= binding->enable(*this, widget, option);
     }
     return changed;
 }
@@ -526,8 +550,12 @@ void Tab::setComboItemBlocked(QComboBox *combo, int index, bool blocked, const Q
 
 bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
 {
-    if (!combo_box->isEnabled())
-        return false;
+    // A list the user cannot reach (its section switched off) moves off a
+    // blocked choice like any other: it is applied all the same. One that
+    // does not show the model's choice (the model holds the section's
+    // "off" choice) has nothing to move.
+    const bool showsModel = combo_box->isEnabled() || !option->currentChoice()
+        || combo_box->choiceAt(combo_box->currentIndex()) == option->currentChoice()->name();
     int firstFree = -1;
     bool currentBlocked = false;
     for (const vChoice *choice : option->choices()) {
@@ -541,7 +569,7 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
             firstFree = index;
         setComboItemBlocked(combo_box, index, blocked, blockReason(choice));
     }
-    if (!currentBlocked)
+    if (!currentBlocked || !showsModel)
         return false;
     const QSignalBlocker blocker(combo_box);
     if (firstFree < 0) {
@@ -582,7 +610,13 @@ bool Tab::enableToggle(QWidget *widget, vOption *option)
     const bool hasChoices = !toggle || toggle->hasChoices();
     bool changed = false;
     QString reason;
-    if (isBlocked(option, kTrue)) {
+    if (toggle && isBlocked(option, kTrue) && widgetChecked(widget) && blockedOnlyInTurn(choiceNamed(option, kTrue))) {
+        // Two sections of equal rank that exclude each other, both on as a
+        // stored file had them (a click cannot do it: the other section
+        // is locked while one is on). Turning either off would be a guess,
+        // so both stay on, reachable and marked until the user decides.
+        widget->setEnabled(true);
+    } else if (isBlocked(option, kTrue)) {
         if (widgetChecked(widget)) {
             forceChecked(widget, false);
             changed = true;
@@ -705,12 +739,19 @@ void Tab::markOptionConflict(const QString &keyword, const QString &choice)
     }
 }
 
+bool Tab::isReachable(const QWidget *widget) const
+{
+    return widget->isEnabled() && widget->isVisibleTo(this);
+}
+
 void Tab::markBlockedChoices()
 {
     for (auto it = optionWidgets.constBegin(); it != optionWidgets.constEnd(); ++it) {
         const vOption *option = lookup(it.key());
         const vChoice *current = option ? option->currentChoice() : nullptr;
-        if (!current || !current->isConstrained())
+        // A widget the user cannot reach can hold no mark: nothing there
+        // could be changed to clear it.
+        if (!current || !current->isConstrained() || !isReachable(it.value()))
             continue;
         markOptionConflict(it.key(), current->name());
         // A group without a bound title (the Basic tab's colour group)

@@ -53,6 +53,8 @@ public:
     // Marks every bound option whose current choice the constraints still
     // block after the widgets were moved: such a value cannot be applied.
     void markBlockedChoices();
+    // Enabled and shown as far as the tab goes.
+    bool isReachable(const QWidget *widget) const;
 
     QWidget *mainWindow() const { return m_window; }
     const QString &shortName() const { return m_shortName; }

@@ -102,6 +102,7 @@ private slots:
     void foldModesWithoutZfold();
     void groups_data();
     void groups();
+    void choicelessMemberOfAThreeWayLine();
     void groupMarksFollowSelection();
     void ppdOptionsNamedLikeProgramOptionsAreNotRead();
     void loadsQueueFromCups();
@@ -282,17 +283,33 @@ void TestPPDLoader::pairwiseRules_data()
     QTest::newRow("cover tray of an unduplexable paper")
         << "velmora-c4500.ppd" << "CvrM" << "Transparency"
         << QStringList({ "Duplex=DuplexNoTumble", "Duplex=DuplexTumble", "PGTDuplex=On" });
-    QTest::newRow("empty choice adds nothing for MediaType itself")
+    QTest::newRow("a missing choice is every duplex choice but None, for MediaType too")
         << "velmora-c4500.ppd" << "MediaType" << "Transparency"
-        << QStringList({ "FldA=Bifold", "FldA=Trifold", "Pnch=2Hole", "Pnch=3Hole", "Pnch=4Hole", "Stpl=Center",
-                         "Stpl=Front", "Stpl=Rear", "cBiFld=True", "cHole=True", "cStpl=True", "cTriFld=True" });
+        << QStringList({ "Duplex=DuplexNoTumble", "Duplex=DuplexTumble", "FldA=Bifold", "FldA=Trifold",
+                         "Pnch=2Hole", "Pnch=3Hole", "Pnch=4Hole", "Stpl=Center", "Stpl=Front", "Stpl=Rear",
+                         "cBiFld=True", "cHole=True", "cStpl=True", "cTriFld=True" });
     QTest::newRow("labels: one duplex choice for MediaType, both for inserts")
         << "velmora-c4500.ppd" << "Pmed" << "Labels"
         << QStringList({ "Duplex=DuplexNoTumble", "Duplex=DuplexTumble", "PGTDuplex=On" });
     QTest::newRow("Coll/VQCollate1 skipped both ways")
         << "velmora-c4500.ppd" << "VQCollate1" << "JobStorage" << QStringList({ "Option18=None" });
-    QTest::newRow("constraint against a whole option adds nothing")
-        << "velmora-c4500.ppd" << "Option21" << "False" << QStringList();
+    QTest::newRow("constraint against a whole option: every hole choice")
+        << "velmora-c4500.ppd" << "Option21" << "False"
+        << QStringList({ "Pnch=2Hole", "Pnch=3Hole", "Pnch=4Hole", "cHole=True" });
+    // Constraint lines as real drivers write them.
+    QTest::newRow("no duplex without the duplexer")
+        << "choiceless-constraints.ppd" << "OptionDuplex" << "False"
+        << QStringList({ "Duplex=DuplexNoTumble", "Duplex=DuplexTumble", "PGTDuplex=On" });
+    QTest::newRow("the duplexer's absence blocks only real duplex choices")
+        << "choiceless-constraints.ppd" << "Duplex" << "None" << QStringList({ "PGTDuplex=On" });
+    QTest::newRow("no duplex for envelopes")
+        << "choiceless-constraints.ppd" << "PageSize" << "Env10"
+        << QStringList({ "Duplex=DuplexNoTumble", "Duplex=DuplexTumble" });
+    QTest::newRow("keyword written in another case")
+        << "choiceless-constraints.ppd" << "ColorModel" << "RGB"
+        << QStringList({ "EconoMode=True", "PGTColorMode=On" });
+    QTest::newRow("an off choice in lower case is left out")
+        << "choiceless-constraints.ppd" << "PageSize" << "A5" << QStringList({ "Finish=Gloss", "Finish=Matte" });
     QTest::newRow("installed option against a tray")
         << "velmora-c4500.ppd" << "Option17" << "False" << QStringList({ "InputSlot=Tray3" });
 
@@ -301,7 +318,7 @@ void TestPPDLoader::pairwiseRules_data()
         << "velmora-c4500.ppd" << "cBiFld" << "True"
         << QStringList({ "MediaType=Transparency", "PageSize=A6", "cEngrFld=True", "cTriFld=True", "cTriFldZ=True" });
     QTest::newRow("punch mode: only what blocks every hole choice")
-        << "velmora-c4500.ppd" << "cHole" << "True" << QStringList({ "MediaType=Transparency" });
+        << "velmora-c4500.ppd" << "cHole" << "True" << QStringList({ "MediaType=Transparency", "Option21=False" });
     QTest::newRow("staple mode: only what blocks every position")
         << "velmora-c4500.ppd" << "cStpl" << "True" << QStringList({ "MediaType=Transparency" });
     QTest::newRow("staple positions without a common conflict")
@@ -424,6 +441,27 @@ void TestPPDLoader::groups()
     for (const QStringList &group : groups)
         joined << group.join('|');
     QCOMPARE(joined, expected);
+}
+
+void TestPPDLoader::choicelessMemberOfAThreeWayLine()
+{
+    // "*ColorModel Gray *PageSize A5 *Duplex": one group per duplex choice
+    // but None, each blocking its duplex choice once grey and A5 are chosen.
+    const auto catalog = loadFixture("choiceless-constraints.ppd");
+    QStringList joined;
+    for (const char *duplex : { "None", "DuplexNoTumble", "DuplexTumble" }) {
+        for (const QStringList &group : groupsOf(*catalog, "Duplex", duplex))
+            joined << group.join('|');
+    }
+    joined.sort();
+    QCOMPARE(joined, QStringList({ "ColorModel=Gray|PageSize=A5|Duplex=DuplexNoTumble",
+                                   "ColorModel=Gray|PageSize=A5|Duplex=DuplexTumble" }));
+    catalog->selectByName("Duplex", "DuplexTumble");
+    catalog->selectByName("ColorModel", "Gray");
+    catalog->selectByName("PageSize", "A5");
+    QVERIFY(blocked(*catalog, "Duplex", "DuplexTumble"));
+    QVERIFY(blocked(*catalog, "Duplex", "DuplexNoTumble"));
+    QVERIFY(!blocked(*catalog, "Duplex", "None"));
 }
 
 void TestPPDLoader::groupMarksFollowSelection()

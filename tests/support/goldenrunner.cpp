@@ -1,5 +1,7 @@
 #include "goldenrunner.h"
 
+#include "invariants.h"
+
 #include "app/veldialog.h"
 #include "model/optionmodel.h"
 #include "testsupport.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -96,6 +99,10 @@ QString state(VelDialog &window, const QStringList &words, const QString &step)
         const vOption *option = currentCatalog ? currentCatalog->lookup(words.value(1)) : nullptr;
         const QString current = option && option->currentChoice() ? option->currentChoice()->name() : QStringLiteral("(none)");
         return current == words.value(2) ? QString() : fail(step, current);
+    }
+    if (subject == QLatin1String("invariants")) {
+        const QStringList problems = windowInvariantProblems(window);
+        return problems.isEmpty() ? QString() : fail(step, problems.join(QLatin1String("; ")));
     }
     if (subject == QLatin1String("apply")) {
         const bool enabled = window.buttons()->button(QDialogButtonBox::Apply)->isEnabled();
@@ -210,6 +217,9 @@ QString playGoldenStep(VelDialog &window, const QString &step)
             return fail(step, problem);
         if (auto *toggle = qobject_cast<VelCheckBoxButton *>(widget))
             widget = toggle->iconButton();
+        // A user cannot click what is greyed out.
+        if (!widget->isEnabled())
+            return fail(step, "not enabled");
         QTest::mouseClick(widget, Qt::LeftButton);
         return QString();
     }
@@ -218,7 +228,23 @@ QString playGoldenStep(VelDialog &window, const QString &step)
         const int index = combo ? combo->findData(rest.section(QLatin1Char(' '), 2, 2)) : -1;
         if (index < 0)
             return fail(step, problem.isEmpty() ? QStringLiteral("no such item") : problem);
+        auto *items = qobject_cast<QStandardItemModel *>(combo->model());
+        if (!combo->isEnabled() || (items && !items->item(index)->isEnabled()))
+            return fail(step, "not enabled");
         combo->setCurrentIndex(index);
+        return QString();
+    }
+    if (action == QLatin1String("type")) {
+        // "do: type NAME TEXT": the field emptied, then TEXT typed key by
+        // key ("+" for each blank; nothing after NAME empties it).
+        auto *edit = qobject_cast<QLineEdit *>(named(window, target, &problem));
+        if (!edit)
+            return fail(step, problem.isEmpty() ? QStringLiteral("not a text field") : problem);
+        if (!edit->isEnabled())
+            return fail(step, "not enabled");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, rest.section(QLatin1Char(' '), 2, 2).replace(QLatin1Char('+'), QLatin1Char(' ')));
         return QString();
     }
     return fail(step, "unknown action");

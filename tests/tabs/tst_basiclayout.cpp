@@ -324,8 +324,9 @@ void TestBasicLayout::storedValuesShownInEveryLanguage()
     QFETCH(QString, ppd);
     load(ppd);
     QVERIFY(ensureSettingsDir());
+    // Labels go with short-edge duplex (transparencies take none).
     writeFileBytes(activeValuesFile(), "Coll=False\nDuplex=DuplexTumble\nColorModel=Gray\nVQBooklet=Right\n"
-                                       "MediaType=Transparency\n");
+                                       "MediaType=Labels\n");
     GeneralTab basic(nullptr);
     BookletTab layout(nullptr);
     basic.refresh();
@@ -341,12 +342,12 @@ void TestBasicLayout::storedValuesShownInEveryLanguage()
         QCOMPARE(group->choicesAt(group->selectedIndex()).value(0), choice);
     }
     auto *mediaType = findNamed<ComboBoxEx>(&basic, "cmbBxMediaType");
-    QCOMPARE(mediaType->currentText(), currentCatalog->lookup("MediaType")->findChoice("Transparency")->text());
+    QCOMPARE(mediaType->currentText(), currentCatalog->lookup("MediaType")->findChoice("Labels")->text());
     const QHash<QString, QString> values = basic.collectValues();
     QCOMPARE(values.value("Coll"), QStringLiteral("False"));
     QCOMPARE(values.value("Duplex"), QStringLiteral("DuplexTumble"));
     QCOMPARE(values.value("ColorModel"), QStringLiteral("Gray"));
-    QCOMPARE(values.value("MediaType"), QStringLiteral("Transparency"));
+    QCOMPARE(values.value("MediaType"), QStringLiteral("Labels"));
 }
 
 QTEST_MAIN(TestBasicLayout)

@@ -49,6 +49,7 @@ private slots:
     void coversAndInsertsAppliedAndRestored_data();
     void coversAndInsertsAppliedAndRestored();
     void interleavingConflictsWithCoversAndInserts();
+    void coverAndInterleavingFromAStoredFile();
     void frontOnlyLocksTheBack();
     void inserterTrayGreysThePrintSide();
     void queueWithoutBackCover();
@@ -284,6 +285,44 @@ void TestPublishing::interleavingConflictsWithCoversAndInserts()
     QVERIFY(!marked(widget<QLabel>(*tab, "lblTint")));
     QVERIFY(!marked(widget<QLabel>(*tab, "lblCvrMode")));
     QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+// A values file (or profile) with covers and interleaving both on: neither
+// is switched off behind the user's back (which one used to follow a
+// hash's order); both titles are marked and nothing can be applied until
+// the user turns one off.
+void TestPublishing::coverAndInterleavingFromAStoredFile()
+{
+    const QString queue = QStringLiteral("velmora-c4500");
+    for (int load = 0; load < 2; ++load) {
+        QVERIFY(ensureSettingsDir());
+        writeFileBytes(queueValuesFile(queue),
+                       "MediaType=Transparency\nVxCoverModeEnabled=True\nVxIntLvEnabled=True\n");
+        VelDialog *window = openWindow(queue);
+        auto *tab = window->publishingTab();
+        auto *cover = widget<VelCheckBoxButton>(*tab, "chkButCvr");
+        auto *interleave = widget<VelCheckBoxButton>(*tab, "chkButTint");
+        QVERIFY(cover->isChecked());
+        QVERIFY(interleave->isChecked());
+        QVERIFY(cover->isEnabled());
+        QVERIFY(interleave->isEnabled());
+        QVERIFY(marked(widget<QLabel>(*tab, "lblCvrMode")));
+        QVERIFY(marked(widget<QLabel>(*tab, "lblTint")));
+        QVERIFY(!window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        QVERIFY(!window->buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+        if (load == 1) {
+            // The user decides: interleaving off, covers stay.
+            click(interleave);
+            QVERIFY(cover->isChecked());
+            QVERIFY(!interleave->isChecked());
+            QVERIFY(!marked(widget<QLabel>(*tab, "lblCvrMode")));
+            QVERIFY(!marked(widget<QLabel>(*tab, "lblTint")));
+            QVERIFY(window->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+        }
+        // One test user at a time: the old one restores USER on leaving.
+        m_session.reset();
+        m_session = std::make_unique<WindowSession>();
+    }
 }
 
 void TestPublishing::frontOnlyLocksTheBack()

@@ -8,11 +8,13 @@
 #include "tabs/watermarktab.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
+#include "widgets/errormark.h"
 #include "widgets/velbuttongroup.h"
 #include "widgets/velcheckboxbutton.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -58,10 +60,12 @@ private slots:
     void customWatermarkSavedRestoredDeleted();
     void predefinedTextKeepsItsSettings();
     void greyscaleBlocksColouredStamps();
+    void switchedOffStampNeverBlocksGreyscale();
     void colourListsOfSmallerPrinters_data();
     void colourListsOfSmallerPrinters();
     void superWatermark();
-    void noCustomTextFromOtherDefaults();
+    void customDefaultIsSeeded_data();
+    void customDefaultIsSeeded();
 
 private:
     VelDialog *openWindow(const QString &queue);
@@ -506,27 +510,91 @@ void TestWatermark::superWatermark()
     QVERIFY(!tab()->collectValues().contains("VQSuperWatermark"));
 }
 
-// Only a default naming a custom text ("Custom." and the text) is offered
-// as one. A queue without a default text, or whose default libcups renamed
-// ("_Custom.Memo"), gets no made-up entry from the rest of the name.
-void TestWatermark::noCustomTextFromOtherDefaults()
+// A default naming a custom text is offered as one, in the form libcups
+// delivers it: "Custom.Memo" arrives renamed as "_Custom.Memo" (any case),
+// "Custom_Memo" as it is. Other defaults are the printer's own texts and
+// seed nothing. The queue is real, so libcups does the renaming.
+void TestWatermark::customDefaultIsSeeded_data()
 {
+    QTest::addColumn<QByteArray>("defaultLine");
+    QTest::addColumn<QString>("custom"); // empty: nothing seeded
+    QTest::addColumn<QString>("written"); // Wtxt as collected for lpoptions
+
+    QTest::newRow("Custom.Memo") << QByteArray("*DefaultWtxt: Custom.Memo") << "Memo" << quotedWatermarkText("Memo");
+    QTest::newRow("custom.Memo in lower case")
+        << QByteArray("*DefaultWtxt: custom.Memo") << "Memo" << quotedWatermarkText("Memo");
+    QTest::newRow("Custom_Memo") << QByteArray("*DefaultWtxt: Custom_Memo") << "Memo" << quotedWatermarkText("Memo");
+    QTest::newRow("the printer's own text") << QByteArray("*DefaultWtxt: Urgent") << "" << "Urgent";
+    QTest::newRow("a predefined text") << QByteArray("*DefaultWtxt: Confidential") << "" << "Confidential";
+    QTest::newRow("no default text") << QByteArray("*% no default text") << "" << "";
+}
+
+void TestWatermark::customDefaultIsSeeded()
+{
+    QFETCH(QByteArray, defaultLine);
+    QFETCH(QString, custom);
+    QFETCH(QString, written);
     QTemporaryDir dir;
     const QString queue = QStringLiteral("velmora-m2000-memo");
     addQueue(queue, variantPpd(dir.path(), QStringLiteral("velmora-m2000.ppd"),
-                               { { "*DefaultWtxt: Confidential", "*DefaultWtxt: Custom.Memo" },
-                                 { "*Wtxt Proof/PROOF: \"\"", "*Wtxt Proof/PROOF: \"\"\n*Wtxt Custom.Memo/Office memo: \"\"" } }));
+                               { { "*DefaultWren: False", "*DefaultWren: True" },
+                                 { "*DefaultWtxt: Confidential", defaultLine },
+                                 { "*Wtxt Proof/PROOF: \"\"",
+                                   "*Wtxt Proof/PROOF: \"\"\n*Wtxt Custom.Memo/Office memo: \"\"\n"
+                                   "*Wtxt custom.Memo/office memo 2: \"\"\n*Wtxt Custom_Memo/Memo for all: \"\"\n"
+                                   "*Wtxt Urgent/URGENT: \"\"" } }));
     openWindow(queue);
-    QVERIFY(currentCatalog->lookup("Wtxt")->defaultValue() != QLatin1String("Custom.Memo"));
-    QVERIFY(tab()->watermarks().isEmpty());
+    auto *selector = widget<ComboBoxEx>(*tab(), "cmbBxWtxt");
+    // Applying the first selection keeps the shown text's settings under
+    // its name; nothing else may appear.
+    const QString expectedKeys = custom.isEmpty() && !written.isEmpty() ? selector->currentText() : custom;
+    QCOMPARE(tab()->watermarks().keys().join('|'), expectedKeys);
+    auto *edit = widget<QLineEdit>(*tab(), "lnEditCustomWatermark");
+    QCOMPARE(edit->text(), custom);
+    if (!custom.isEmpty())
+        QCOMPARE(selector->currentText(), custom);
+    else if (!written.isEmpty())
+        QCOMPARE(selector->currentData().toString(), written);
+    QCOMPARE(tab()->collectValues().value("Wtxt"), written);
     m_session->closeWindow();
     removeQueue(queue);
+}
 
-    addQueue(queue, variantPpd(dir.path(), QStringLiteral("velmora-m2000.ppd"),
-                               { { "*DefaultWtxt: Confidential", "*% no default text" } }));
-    openWindow(queue);
-    QCOMPARE(currentCatalog->lookup("Wtxt")->defaultValue(), QStringLiteral("WtxtNULL"));
-    QVERIFY(tab()->watermarks().isEmpty());
+// With the watermark off, its colour list keeps the position the tab gives
+// it (Blue, on a printer that lists Black first). "Black & white" blocks
+// Blue: the unreachable list moves off it like any other, holds no mark,
+// and Apply writes the grey colour mode with a colour the printer accepts.
+void TestWatermark::switchedOffStampNeverBlocksGreyscale()
+{
+    QTemporaryDir dir;
+    const QString queue = QStringLiteral("velmora-c4500-blackfirst");
+    addQueue(queue, variantPpd(dir.path(), QStringLiteral("velmora-c4500.ppd"),
+                               { { "*Wclr Red/Red: \"\"\n*Wclr Green/Green: \"\"\n*Wclr Blue/Blue: \"\"\n*Wclr Black/Black: \"\"",
+                                   "*Wclr Black/Black: \"\"\n*Wclr Red/Red: \"\"\n*Wclr Green/Green: \"\"\n*Wclr Blue/Blue: \"\"" } }));
+    VelDialog *window = openWindow(queue);
+    auto *colours = widget<ComboBoxEx>(*tab(), "cmbBxClr");
+    QVERIFY(!widget<VelCheckBoxButton>(*tab(), "chkButWatermark")->isChecked());
+    QVERIFY(!colours->isEnabled());
+    QCOMPARE(colours->currentData().toString(), QStringLiteral("Blue"));
+    QPushButton *apply = window->buttons()->button(QDialogButtonBox::Apply);
+    auto *label = widget<QLabel>(*tab(), "lblWClr");
+    QTest::mouseClick(groupButton(window->findChild<GeneralTab *>()->colorGroup(), QStringLiteral("Black & white")),
+                      Qt::LeftButton);
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(apply->isEnabled());
+        QVERIFY(!hasLabelErrorMark(label));
+        const vChoice *colour = currentCatalog->lookup("Wclr")->currentChoice();
+        QVERIFY(colour && !colour->isConstrained());
+        QCOMPARE(colours->currentData().toString(), colour->name());
+        // Switched on and off again: still nothing to mark.
+        click(widget<VelCheckBoxButton>(*tab(), "chkButWatermark"));
+        click(widget<VelCheckBoxButton>(*tab(), "chkButWatermark"));
+    }
+    const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList({ successBox() }));
+    const QHash<QString, QString> applied = userOptionValues(queue);
+    QCOMPARE(applied.value("ColorModel"), QStringLiteral("Gray"));
+    QCOMPARE(applied.value("Wclr"), QStringLiteral("Black"));
     m_session->closeWindow();
     removeQueue(queue);
 }
