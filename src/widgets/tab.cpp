@@ -573,9 +573,11 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, vOption *option)
         return false;
     const QSignalBlocker blocker(combo_box);
     if (firstFree < 0) {
-        // Nothing is free: the list stays on a blocked choice, which the
-        // constraint pass then marks as a conflict.
+        // Nothing is free: the list goes to its first item, blocked too,
+        // which the constraint pass then marks as a conflict. The model
+        // follows, so the mark and Apply speak of what is shown.
         combo_box->setCurrentIndex(0);
+        markOptionFromWidget(0, combo_box);
         return false;
     }
     combo_box->setCurrentIndex(firstFree);

@@ -16,6 +16,7 @@
 #include "goldenrunner.h"
 #include "invariants.h"
 #include "model/optionmodel.h"
+#include "profiles/profilefiles.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
 #include "widgets/tab.h"
@@ -103,6 +104,17 @@ QStringList possibleSteps(VelDialog &window)
                 }
             }
         }
+    }
+    // Profiles: save the settings under one of two names, load one back or
+    // the printer's factory settings.
+    if (window.saveAs()->isEnabled()) {
+        for (const char *name : { "p1", "p2" })
+            steps << QStringLiteral("do: save-profile ") + QLatin1String(name);
+    }
+    if (window.profiles()->isEnabled()) {
+        steps << QStringLiteral("do: load-profile factory");
+        for (const QString &name : listProfiles())
+            steps << QStringLiteral("do: load-profile ") + name;
     }
     steps.sort();
     return steps;
@@ -195,7 +207,7 @@ void TestMonkey::walks_data()
 void TestMonkey::walks()
 {
     QFETCH(QString, queue);
-    const int budget = envInt("OPTIDESK_MONKEY_STEPS", 120);
+    const int budget = envInt("OPTIDESK_MONKEY_STEPS", 300);
     const int applyEvery = 40;
     const quint32 seed = quint32(envInt("OPTIDESK_MONKEY_SEED", 1213)) ^ qHash(queue) ^ qHash(QLocale().name());
     QRandomGenerator random(seed);

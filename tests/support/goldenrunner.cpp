@@ -4,6 +4,7 @@
 
 #include "app/veldialog.h"
 #include "model/optionmodel.h"
+#include "profiles/profiledialogs.h"
 #include "testsupport.h"
 #include "widgets/comboboxex.h"
 #include "widgets/errormark.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -245,6 +247,42 @@ QString playGoldenStep(VelDialog &window, const QString &step)
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, rest.section(QLatin1Char(' '), 2, 2).replace(QLatin1Char('+'), QLatin1Char(' ')));
+        return QString();
+    }
+    if (action == QLatin1String("save-profile")) {
+        // "do: save-profile NAME": "Save As..." with that name, OK.
+        if (!window.saveAs()->isEnabled())
+            return fail(step, "not enabled");
+        QTest::mouseClick(window.saveAs(), Qt::LeftButton);
+        ProfileSaveDialog *dialog = window.profileSaveDialog();
+        dialog->nameField()->clear();
+        QTest::keyClicks(dialog->nameField(), target);
+        QPushButton *ok = dialog->buttons()->button(QDialogButtonBox::Ok);
+        if (!ok->isEnabled()) {
+            dialog->reject();
+            return fail(step, "name refused");
+        }
+        answerMessageBoxes([&] { QTest::mouseClick(ok, Qt::LeftButton); });
+        return QString();
+    }
+    if (action == QLatin1String("load-profile")) {
+        // "do: load-profile NAME", or "factory" for the first row.
+        if (!window.profiles()->isEnabled())
+            return fail(step, "not enabled");
+        QTest::mouseClick(window.profiles(), Qt::LeftButton);
+        ProfileDialog *dialog = window.profileDialog();
+        int row = 0;
+        if (target != QLatin1String("factory")) {
+            const QList<QTableWidgetItem *> found = dialog->table()->findItems(target, Qt::MatchExactly);
+            if (found.isEmpty()) {
+                dialog->reject();
+                return fail(step, "no such profile");
+            }
+            row = found.first()->row();
+        }
+        dialog->table()->setCurrentCell(row, 0);
+        answerMessageBoxes(
+            [&] { QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton); });
         return QString();
     }
     return fail(step, "unknown action");
