@@ -115,7 +115,13 @@ QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const Valu
                     *unsafe << keyword;
                 continue;
             }
-            arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
+            // The PPD's own default is not made the user's: a later change
+            // of the queue's default by the administrator then reaches
+            // this user too. A user default equal to it goes.
+            if (value == QString::fromLatin1(group.options[o].defchoice))
+                arguments << QStringLiteral("-r") << keyword;
+            else
+                arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + quoteOptionValue(value);
         }
     }
     return arguments;

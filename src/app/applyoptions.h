@@ -14,8 +14,10 @@ typedef struct ppd_file_s ppd_file_t;
 ValueHash collectAllValues(const QList<Tab *> &tabs);
 
 // lpoptions' arguments for the queue: every option of the PPD's top-level
-// groups, in PPD order, whose collected value is not empty. Each option is
-// one argument; a value with white space or quotes is quoted for lpoptions.
+// groups, in PPD order, whose collected value is not empty: "-o" with the
+// value when it differs from the PPD's default, else "-r" (the user's
+// default goes, the queue's applies). Each option is one argument; a
+// value with white space or quotes is quoted for lpoptions.
 // A value with a control character cannot be stored safely: it is left
 // out and its keyword added to `unsafe`, for the caller to report.
 QStringList lpoptionsArguments(ppd_file_t *ppd, const QString &queue, const ValueHash &values,

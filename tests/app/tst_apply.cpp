@@ -33,7 +33,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void firstSelectionWritesTheDefaults();
+    void firstSelectionWritesOnlyWhatDiffers();
     void appliedOptionsReachLaterJobs();
     void stripFollowsTheQueue();
     void colourClickIsAnnounced();
@@ -64,13 +64,38 @@ void TestApply::cleanup()
     m_user.reset();
 }
 
-void TestApply::firstSelectionWritesTheDefaults()
+// The first selection makes only what differs from the queue's PPD the
+// user's defaults (the page size a custom default stands for, here), and
+// takes away a user default equal to the queue's: a later change of the
+// queue's defaults by the administrator still reaches this user.
+void TestApply::firstSelectionWritesOnlyWhatDiffers()
 {
+    const QString queue = QStringLiteral("velmora-c4500");
+    QHash<QString, QString> defaults = servedPpdDefaults(queue);
+    QCOMPARE(runCommand(QStringLiteral("lpoptions"),
+                        { "-p", queue, "-o", "Duplex=" + defaults.value("Duplex") }),
+             0);
+    {
+        VelDialog window;
+        window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
+        const QHash<QString, QString> raw = rawUserOptionValues(queue);
+        for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
+            QVERIFY2(raw.value(it.key()) != it.value(), qPrintable(it.key() + '=' + it.value()));
+        QVERIFY(!raw.contains("Duplex"));
+        // Job storage is shown off: nothing holds the user's jobs.
+        QVERIFY(!raw.contains("VQCollate1"));
+        QCOMPARE(userOptionValues(queue).value("VQCollate1"), QStringLiteral("None"));
+    }
+
     VelDialog window;
     window.printerTab()->queueTable()->setCurrentCell(queueRow(window, QStringLiteral("velmora-m2000")), 0);
     // The PPD's custom default page size is shown, and written, as Letter.
-    const QStringList options = userOptions(QStringLiteral("velmora-m2000"));
-    QVERIFY2(options.contains("PageSize=Letter") && options.contains("PageRegion=Letter"), qPrintable(options.join(' ')));
+    const QHash<QString, QString> raw = rawUserOptionValues(QStringLiteral("velmora-m2000"));
+    QCOMPARE(raw.value("PageSize"), QStringLiteral("Letter"));
+    QCOMPARE(raw.value("PageRegion"), QStringLiteral("Letter"));
+    defaults = servedPpdDefaults(QStringLiteral("velmora-m2000"));
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
+        QVERIFY2(raw.value(it.key()) != it.value(), qPrintable(it.key() + '=' + it.value()));
     const QByteArray values = readFileBytes(queueValuesFile(QStringLiteral("velmora-m2000")));
     QVERIFY2(values.contains("PageSize=Letter;Letter\n"), values.constData());
     QVERIFY2(values.contains("ImageableArea=Letter\n"), values.constData());

@@ -13,6 +13,7 @@
 #include "app/applyoptions.h"
 #include "app/startup.h"
 #include "app/veldialog.h"
+#include "model/cupsppd.h"
 #include "goldenrunner.h"
 #include "invariants.h"
 #include "model/optionmodel.h"
@@ -133,14 +134,19 @@ QStringList applyAndReload(WindowSession &session, const QString &queue)
     const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
     if (boxes != QStringList({ successBox() }))
         return { QStringLiteral("Apply said: ") + boxes.join(QLatin1String(" / ")) };
-    const QHash<QString, QString> applied = userOptionValues(queue);
+    const QHash<QString, QString> applied = rawUserOptionValues(queue);
+    const QHash<QString, QString> queueDefaults = servedPpdDefaults(queue);
     for (const vOption *option : currentCatalog->allOptions()) {
         const QString value = collected.value(option->keyword());
         if (!option->fromPPD() || value.isEmpty() || value.startsWith(QLatin1Char('"')))
             continue;
-        if (applied.value(option->keyword()) != value)
-            problems << QStringLiteral("lpoptions holds %1=%2, collected %3")
-                            .arg(option->keyword(), applied.value(option->keyword()), value);
+        // The queue's own default is left to the queue: no user default.
+        const bool queueDefault = value == queueDefaults.value(option->keyword());
+        const QString expected = queueDefault ? QString() : value;
+        if (applied.value(option->keyword()) != expected)
+            problems << QStringLiteral("lpoptions holds %1=%2, collected %3%4")
+                            .arg(option->keyword(), applied.value(option->keyword()), value,
+                                 queueDefault ? QStringLiteral(" (the queue's default)") : QString());
     }
     const QString before = windowStateText(*window);
     session.open(queue);

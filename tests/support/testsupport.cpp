@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -217,14 +218,43 @@ QByteArray testAccountPassword()
     return password;
 }
 
+QHash<QString, QString> servedPpdDefaults(const QString &queue)
+{
+    QHash<QString, QString> defaults;
+    const char *path = cupsppd::fetchPPD(queue.toUtf8().constData());
+    if (!path)
+        return defaults;
+    const QByteArray copy(path);
+    if (ppd_file_t *ppd = cupsppd::openFile(copy.constData())) {
+        for (int g = 0; g < ppd->num_groups; ++g) {
+            for (int o = 0; o < ppd->groups[g].num_options; ++o) {
+                const ppd_option_t &option = ppd->groups[g].options[o];
+                defaults.insert(QString::fromLatin1(option.keyword), QString::fromLatin1(option.defchoice));
+            }
+        }
+        cupsppd::close(ppd);
+    }
+    QFile::remove(QString::fromLocal8Bit(copy));
+    return defaults;
+}
+
 QStringList userOptions(const QString &queue)
 {
     QByteArray output;
     runCommand(QStringLiteral("lpoptions"), { QStringLiteral("-p"), queue }, &output);
-    return QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
+    QStringList options = QString::fromUtf8(output).simplified().split(QLatin1Char(' '));
+    QSet<QString> set;
+    for (const QString &option : qAsConst(options))
+        set.insert(option.section(QLatin1Char('='), 0, 0));
+    const QHash<QString, QString> defaults = servedPpdDefaults(queue);
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) {
+        if (!set.contains(it.key()))
+            options << it.key() + QLatin1Char('=') + it.value();
+    }
+    return options;
 }
 
-QHash<QString, QString> userOptionValues(const QString &queue)
+QHash<QString, QString> rawUserOptionValues(const QString &queue)
 {
     // Read by libcups from the user's defaults, as lp reads them: the
     // listing of "lpoptions -p" shows values raw and cannot be parsed back
@@ -236,6 +266,17 @@ QHash<QString, QString> userOptionValues(const QString &queue)
     for (int i = 0; i < dest->num_options; ++i)
         values.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
     cupsFreeDests(1, dest);
+    return values;
+}
+
+QHash<QString, QString> userOptionValues(const QString &queue)
+{
+    QHash<QString, QString> values = rawUserOptionValues(queue);
+    const QHash<QString, QString> defaults = servedPpdDefaults(queue);
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) {
+        if (!values.contains(it.key()))
+            values.insert(it.key(), it.value());
+    }
     return values;
 }
 

@@ -99,10 +99,16 @@ class VelDialog;
 // The row of a queue in the window's queue table, or -1.
 int queueRow(VelDialog &window, const QString &queue);
 
-// lpoptions -p QUEUE as the words it prints ("PageSize=A4" ...).
+// What a job on QUEUE gets by default: lpoptions -p QUEUE as the words it
+// prints ("PageSize=A4" ...), and the served PPD's default for each PPD
+// option the user has no default for (Apply leaves those to the queue).
 QStringList userOptions(const QString &queue);
-// The user's defaults for QUEUE as lp uses them: name to exact value.
+// The same as name to exact value.
 QHash<QString, QString> userOptionValues(const QString &queue);
+// Only the user's own defaults for QUEUE, name to exact value.
+QHash<QString, QString> rawUserOptionValues(const QString &queue);
+// The default choice of every option in the PPD that QUEUE serves.
+QHash<QString, QString> servedPpdDefaults(const QString &queue);
 // The attributes CUPS holds for a job, as text.
 QHash<QString, QString> jobAttributes(int id);
 // Prints one text page to QUEUE while it is stopped and returns the

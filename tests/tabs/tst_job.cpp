@@ -2,6 +2,7 @@
 #include "app/settingsfiles.h"
 #include "app/startup.h"
 #include "app/veldialog.h"
+#include "goldenrunner.h"
 #include "model/optionmodel.h"
 #include "tabs/jobtab.h"
 #include "tabs/printertab.h"
@@ -66,6 +67,7 @@ private slots:
     void accountIdOrder();
     void entryDialogDuplicatesAndRenames();
     void jobAppliedAndRestored();
+    void storageShownOffHoldsNothing();
     void loginAndBoxSecretsKept();
     void handEditedValuesStayInBounds();
 
@@ -546,6 +548,39 @@ void TestJob::loginAndBoxSecretsKept()
     QVERIFY(widget<VelCheckBoxButton>(*tab, "chkButUserLogin")->isChecked());
     QCOMPARE(widget<QLineEdit>(*tab, "lnEditLoginUserName")->text(), login);
     QCOMPARE(widget<QLineEdit>(*tab, "lnEditLoginPassword")->text(), password);
+}
+
+// Job storage shown off is applied off ("None"), whatever item its greyed
+// list still shows ("Proof and hold"): on the first selection, after
+// switching it on and off again, and after loading the factory settings.
+void TestJob::storageShownOffHoldsNothing()
+{
+    const QString queue = QStringLiteral("velmora-c4500");
+    VelDialog *window = openWindow(queue);
+    auto *toggle = widget<VelCheckBoxButton>(*job(), "chkButVQCollate1");
+    QVERIFY(!toggle->isChecked());
+    QCOMPARE(userOptionValues(queue).value("VQCollate1"), QStringLiteral("None"));
+    QPushButton *apply = window->buttons()->button(QDialogButtonBox::Apply);
+    auto applied = [&] {
+        const QStringList boxes = answerMessageBoxes([&] { QTest::mouseClick(apply, Qt::LeftButton); });
+        return boxes == QStringList({ successBox() }) ? userOptionValues(queue).value("VQCollate1") : boxes.join('|');
+    };
+    click(toggle);
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(applied(), QStringLiteral("ProofHold"));
+    click(toggle);
+    QCOMPARE(applied(), QStringLiteral("None"));
+    QVERIFY(!rawUserOptionValues(queue).contains("VQCollate1"));
+
+    window = openWindow(queue);
+    toggle = widget<VelCheckBoxButton>(*job(), "chkButVQCollate1");
+    QVERIFY(!toggle->isChecked());
+    click(toggle);
+    apply = window->buttons()->button(QDialogButtonBox::Apply);
+    QCOMPARE(applied(), QStringLiteral("ProofHold"));
+    QCOMPARE(playGoldenStep(*window, QStringLiteral("do: load-profile factory")), QString());
+    QVERIFY(!toggle->isChecked());
+    QCOMPARE(applied(), QStringLiteral("None"));
 }
 
 void TestJob::applyAndClose()
