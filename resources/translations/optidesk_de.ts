@@ -1103,6 +1103,14 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Fehler: Drucker existiert nicht oder lpstat ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -1097,6 +1097,14 @@ Trust the new certificate only if you know that the server&apos;s certificate wa
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

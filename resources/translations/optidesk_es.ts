@@ -1103,6 +1103,14 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Error: la impresora no existe o lpstat ha fallado.</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

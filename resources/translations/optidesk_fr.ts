@@ -1103,6 +1103,14 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Erreur : l&apos;imprimante n&apos;existe pas ou lpstat a échoué.</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -1103,6 +1103,14 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Errore: la stampante non esiste o lpstat non è riuscito.</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestata</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -1103,6 +1103,14 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

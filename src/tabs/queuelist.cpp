@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <ctime>
 #include <unistd.h>
@@ -143,27 +142,25 @@ void clearQueueFactsCache()
     factsCache().clear();
 }
 
-QString classifyStateLine(const QByteArray &line)
+QString queueStateText(int state, const QString &message, const QStringList &reasons)
 {
-    static const char *const idle[] = { "idle", "inactiva", "inattiva", "inativa", "inactive", "inaktiv",
-                                        "in attesa", "Leerlauf", "leerlauf", "ociosa" };
-    static const char *const paused[] = { "Paused", "d\xc3\xa9sactiv\xc3\xa9" "e", "deaktiviert", "disabilitata",
-                                          "desativada" };
-    static const char *const printing[] = { "printing", "stampando ", "imprimiendo ", "impression ", "druckt ",
-                                            "imprimindo " };
-    for (const char *word : idle) {
-        if (line.contains(word))
-            return QCoreApplication::translate("QObject", "Idle");
-    }
-    for (const char *word : paused) {
-        if (line.contains(word))
-            return QCoreApplication::translate("QObject", "Paused");
-    }
-    for (const char *word : printing) {
-        if (line.contains(word))
-            return QCoreApplication::translate("QObject", "Printing");
-    }
-    return QString::fromLocal8Bit(line);
+    const char *word = "Idle";
+    if (state == IPP_PSTATE_PROCESSING)
+        word = "Printing";
+    else if (state == IPP_PSTATE_STOPPED)
+        // Someone paused it (cupsdisable says "Paused"), or CUPS stopped it
+        // after a failure, saying why.
+        word = message.isEmpty() || message == QLatin1String("Paused") ? "Paused" : "Stopped";
+    const QString text = QCoreApplication::translate("QObject", word);
+    // The reason is shown while it matters: always for a stopped queue, for
+    // another while CUPS reports a problem (a missing filter leaves the
+    // queue idle while its jobs wait for ever).
+    bool trouble = state == IPP_PSTATE_STOPPED;
+    for (const QString &reason : reasons)
+        trouble = trouble || (reason != QLatin1String("none") && reason != QLatin1String("paused"));
+    if (!trouble || message.isEmpty() || message == QLatin1String("Paused"))
+        return text;
+    return QCoreApplication::translate("QObject", "%1: %2").arg(text, message.simplified().left(300));
 }
 
 QHash<QString, QString> queueStateTexts(const QStringList &queues)
@@ -171,55 +168,57 @@ QHash<QString, QString> queueStateTexts(const QStringList &queues)
     QHash<QString, QString> states;
     if (queues.isEmpty())
         return states;
-    // One run for every queue: asking for each by name costs a request per
-    // queue, while the full list costs one.
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-p") });
-    if (!lpstat.waitForStarted(10000) || !lpstat.waitForFinished(30000)) {
-        lpstat.kill();
-        lpstat.waitForFinished();
+    // One request for every queue: the states, messages and reasons of all
+    // printers, without a process or a request per queue.
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    static const char *const attributes[] = { "printer-name", "printer-state", "printer-state-message",
+                                              "printer-state-reasons" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, attributes);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+        ippDelete(response);
         for (const QString &queue : queues)
             states.insert(queue, QCoreApplication::translate("QObject", "Error: Printer does not exist or lpstat failed."));
         return states;
     }
-    // lpstat prints one block per queue: a first line "printer NAME ..."
-    // (the first word is translated, the name is always the second), then
-    // indented reason lines. Blocks go by that second field alone, so a
-    // queue named like another's prefix, or like a word of the output,
-    // keeps its own state. The state is read without the name in it.
-    const QList<QByteArray> lines = lpstat.readAllStandardOutput().split('\n');
     const QSet<QString> wanted(queues.cbegin(), queues.cend());
-    QHash<QString, QByteArray> blocks;
-    QHash<QString, QByteArray> withoutName;
-    QString owner;
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
+    // Each printer is a group of attributes, ended by a separator.
+    QString name;
+    QString message;
+    QStringList reasons;
+    int state = 0;
+    auto finish = [&] {
+        if (!name.isEmpty() && wanted.contains(name) && !states.contains(name))
+            states.insert(name, queueStateText(state, message, reasons));
+        name.clear();
+        message.clear();
+        reasons.clear();
+        state = 0;
+    };
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
+        const char *attrName = ippGetName(attr);
+        if (!attrName) {
+            finish();
             continue;
-        QByteArray rest = line;
-        if (line.at(0) != ' ' && line.at(0) != '\t') {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            owner = fields.size() > 1 ? QString::fromUtf8(fields.at(1)) : QString();
-            if (!wanted.contains(owner) || blocks.contains(owner)) {
-                owner.clear();
-                continue;
-            }
-            rest = fields.mid(2).join(' ');
         }
-        if (owner.isEmpty())
-            continue;
-        blocks[owner].append(line.left(1022 - blocks[owner].size()));
-        withoutName[owner].append(rest.left(1022 - withoutName[owner].size()));
+        const QByteArray key(attrName);
+        if (key == "printer-name")
+            name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        else if (key == "printer-state")
+            state = ippGetInteger(attr, 0);
+        else if (key == "printer-state-message")
+            message = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        else if (key == "printer-state-reasons") {
+            for (int i = 0; i < ippGetCount(attr); ++i)
+                reasons << QString::fromUtf8(ippGetString(attr, i, nullptr));
+        }
     }
+    finish();
+    ippDelete(response);
+    // A queue the server does not know gets an empty text.
     for (const QString &queue : queues) {
-        if (!blocks.contains(queue)) {
+        if (!states.contains(queue))
             states.insert(queue, QString());
-            continue;
-        }
-        const QString state = classifyStateLine(withoutName.value(queue));
-        // No state word: the output itself is shown, name included.
-        states.insert(queue, state == QString::fromLocal8Bit(withoutName.value(queue))
-                                 ? QString::fromLocal8Bit(blocks.value(queue))
-                                 : state);
     }
     return states;
 }

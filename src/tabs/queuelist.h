@@ -26,9 +26,11 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known);
 // Forgets what was learnt about the queues' PPDs.
 void clearQueueFactsCache();
 
-// State texts of the given queues from one "lpstat -p" run (no shell); a
-// queue lpstat says nothing about gets an empty text.
+// State texts of the given queues from one request to CUPS; a queue the
+// server does not know gets an empty text.
 QHash<QString, QString> queueStateTexts(const QStringList &queues);
 
-// "Idle", "Paused", "Printing" (translated) or the line itself.
-QString classifyStateLine(const QByteArray &line);
+// "Idle", "Printing", "Paused" (stopped by someone) or "Stopped" (by CUPS,
+// after a failure), translated, followed by CUPS' reason when the queue is
+// stopped or CUPS reports a problem (printer-state-reasons).
+QString queueStateText(int state, const QString &message, const QStringList &reasons);

@@ -17,6 +17,22 @@ chmod 700 "$(dirname "$socket")"
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [ -x "$cupsd" ] || { echo "cupsd not found: install Debian's cups package" >&2; exit 1; }
 
+# The system's programs, and stand-ins for the maker's filters that the
+# fixture PPDs name: on a machine without the driver a queue whose filter
+# is missing cannot print and says so in its state.
+serverbin=$state/serverbin
+mkdir -p "$serverbin/filter"
+for dir in /usr/lib/cups/*; do
+    [ "$(basename "$dir")" = filter ] || ln -s "$dir" "$serverbin/$(basename "$dir")"
+done
+for filter in /usr/lib/cups/filter/*; do
+    ln -s "$filter" "$serverbin/filter/$(basename "$filter")"
+done
+for name in velfilter_H velfilter_vpsl_H velfilter_ras_H rastertoacme; do
+    cp "$(dirname "$0")/standin-filter.sh" "$serverbin/filter/$name"
+    chmod 755 "$serverbin/filter/$name"
+done
+
 user=$(id -un)
 group=$(id -gn)
 
@@ -32,7 +48,7 @@ TempDir $state/spool/tmp
 AccessLog $state/log/access_log
 ErrorLog $state/log/error_log
 PageLog $state/log/page_log
-ServerBin /usr/lib/cups
+ServerBin $serverbin
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
 Printcap ""

@@ -28,9 +28,9 @@ private slots:
     void everyDestinationIsKnown();
     void deviceUriFromCups();
     void changedPpdIsExaminedAgain();
-    void classify_data();
-    void classify();
-    void statesFromLpstat();
+    void stateTexts_data();
+    void stateTexts();
+    void statesFromCups();
     void queueNamesNeverReachAShell();
     void stateGoesToItsOwnQueue();
 
@@ -127,45 +127,66 @@ void TestQueueList::changedPpdIsExaminedAgain()
     QVERIFY(!listedNames().contains(queue));
 }
 
-void TestQueueList::classify_data()
+void TestQueueList::stateTexts_data()
 {
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("state");
-    QTest::newRow("idle") << QByteArray("printer q is idle.  enabled since Sat") << "Idle";
-    QTest::newRow("printing") << QByteArray("printer q now printing q-12.  enabled since Sat") << "Printing";
-    QTest::newRow("idle wins over printing") << QByteArray("printing idle") << "Idle";
-    QTest::newRow("German idle") << QByteArray("Drucker q ist im Leerlauf.  aktiviert seit") << "Idle";
-    QTest::newRow("French disabled") << QByteArray("imprimante q d\xc3\xa9sactiv\xc3\xa9" "e depuis") << "Paused";
-    QTest::newRow("Spanish printing needs the blank")
-        << QByteArray("la impresora q est\xc3\xa1 imprimiendo q-3") << "Printing";
-    QTest::newRow("Spanish word without the blank") << QByteArray("imprimiendo") << "imprimiendo";
-    QTest::newRow("English disabled shown as is")
-        << QByteArray("printer q disabled since Sat 12 Dec -\treason unknown") << "printer q disabled since Sat 12 Dec -\treason unknown";
-    QTest::newRow("nothing") << QByteArray() << "";
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("idle") << 3 << "" << QStringList({ "none" }) << "Idle";
+    QTest::newRow("printing") << 4 << "Spooling job, 20% complete." << QStringList({ "none" }) << "Printing";
+    QTest::newRow("paused by someone") << 5 << "Paused" << QStringList({ "paused" }) << "Paused";
+    QTest::newRow("paused, no message") << 5 << "" << QStringList({ "paused" }) << "Paused";
+    QTest::newRow("stopped by a failure") << 5 << "Filter failed" << QStringList({ "paused" }) << "Stopped: Filter failed";
+    QTest::newRow("idle with a missing filter")
+        << 3 << "File \"/usr/lib/cups/filter/velfilter_H\" not available: No such file or directory"
+        << QStringList({ "cups-missing-filter-warning" })
+        << "Idle: File \"/usr/lib/cups/filter/velfilter_H\" not available: No such file or directory";
+    QTest::newRow("an old message without a problem") << 3 << "Ready to print." << QStringList({ "none" }) << "Idle";
 }
 
-void TestQueueList::classify()
+void TestQueueList::stateTexts()
 {
-    QFETCH(QByteArray, line);
-    QFETCH(QString, state);
-    QCOMPARE(classifyStateLine(line), state);
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    QFETCH(QStringList, reasons);
+    QFETCH(QString, text);
+    QCOMPARE(queueStateText(state, message, reasons), text);
 }
 
-void TestQueueList::statesFromLpstat()
+// The states come from CUPS in one request; a queue CUPS stopped shows why,
+// and so does a queue whose jobs cannot print (the maker's filter missing,
+// as on a machine without the driver): lpstat calls that one idle.
+void TestQueueList::statesFromCups()
 {
     const QString paused = QStringLiteral("rule-paused");
-    addQueue(paused, fixturePath("velmora-m2000.ppd"));
-    m_added << paused;
+    const QString failed = QStringLiteral("rule-failed");
+    for (const QString &queue : { paused, failed }) {
+        addQueue(queue, fixturePath("velmora-m2000.ppd"));
+        m_added << queue;
+    }
     QCOMPARE(runCommand("cupsdisable", { paused }), 0);
+    QCOMPARE(runCommand("cupsdisable", { "-r", "Filter failed", failed }), 0);
 
-    const QHash<QString, QString> states =
-        queueStateTexts({ "velmora-c4500", paused, "velmora-m2000", "no-such-queue" });
+    QHash<QString, QString> states =
+        queueStateTexts({ "velmora-c4500", paused, failed, "no-such-queue" });
     QCOMPARE(states.value("velmora-c4500"), QStringLiteral("Idle"));
-    QCOMPARE(states.value("velmora-m2000"), QStringLiteral("Idle"));
-    // cupsdisable's reason line says "Paused".
     QCOMPARE(states.value(paused), QStringLiteral("Paused"));
+    QCOMPARE(states.value(failed), QStringLiteral("Stopped: Filter failed"));
     QVERIFY(states.contains("no-such-queue"));
     QCOMPARE(states.value("no-such-queue"), QString());
+
+    // A job on a queue whose filter is not installed.
+    const QString stuck = QStringLiteral("rule-no-filter");
+    QTemporaryDir dir;
+    addQueue(stuck, variantPpd(dir.path(), QStringLiteral("velmora-m2000.ppd"), { { "velfilter_H", "velfilter_gone_H" } }));
+    m_added << stuck;
+    const QString page = dir.filePath("page.txt");
+    writeFileBytes(page, "test page\n");
+    QCOMPARE(runCommand("lp", { "-d", stuck, page }), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(queueStateTexts({ stuck }).value(stuck).contains("velfilter_gone_H"), 15000);
+    QVERIFY(queueStateTexts({ stuck }).value(stuck).startsWith("Idle: "));
+    runCommand("cancel", { "-a", stuck });
 }
 
 void TestQueueList::queueNamesNeverReachAShell()
