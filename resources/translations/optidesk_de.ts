@@ -1429,6 +1429,26 @@ Die Liste wird neu geladen.</translation>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation>Diese Einstellungen enthalten einen Zeilenumbruch, einen Tabulator oder ein anderes Steuerzeichen, das das Drucksystem nicht speichern kann, daher wurde nichts angewendet:</translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation>&amp;Profile...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>An&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation>Hilfe zu dieser Registerkarte (F1)</translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation>Über Velmora Optidesk</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1422,6 +1422,26 @@ Reloading list now.</source>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

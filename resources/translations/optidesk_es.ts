@@ -1429,6 +1429,26 @@ Recargando la lista.</translation>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation>Estos ajustes contienen un salto de línea, un tabulador u otro carácter de control que el sistema de impresión no puede guardar, así que no se ha aplicado nada:</translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation>&amp;Perfiles...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ap&amp;licar</translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation>Ayuda para esta pestaña (F1)</translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation>Acerca de Velmora Optidesk</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -1429,6 +1429,26 @@ Rechargement de la liste.</translation>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation>Ces réglages contiennent un saut de ligne, une tabulation ou un autre caractère de contrôle que le système d&apos;impression ne peut pas enregistrer : rien n&apos;a été appliqué :</translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation>&amp;Profils...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation>Aide pour cet onglet (F1)</translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation>À propos de Velmora Optidesk</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

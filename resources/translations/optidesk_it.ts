@@ -1429,6 +1429,26 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation>Queste impostazioni contengono un a capo, una tabulazione o un altro carattere di controllo che il sistema di stampa non può memorizzare, quindi non è stato applicato nulla:</translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Salva con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation>&amp;Profili...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Appl&amp;ica</translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation>Guida per questa scheda (F1)</translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation>Informazioni su Velmora Optidesk</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

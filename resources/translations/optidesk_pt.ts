@@ -1429,6 +1429,26 @@ Recarregando a lista.</translation>
         <source>These settings hold a line break, a tab or another control character, which the print system cannot store, so nothing was applied:</source>
         <translation>Estas definições contêm uma quebra de linha, uma tabulação ou outro carácter de controlo que o sistema de impressão não consegue guardar, por isso nada foi aplicado:</translation>
     </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles...</source>
+        <translation>&amp;Perfis...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ap&amp;licar</translation>
+    </message>
+    <message>
+        <source>Help for this tab (F1)</source>
+        <translation>Ajuda para este separador (F1)</translation>
+    </message>
+    <message>
+        <source>About Velmora Optidesk</source>
+        <translation>Acerca do Velmora Optidesk</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkTab</name>

@@ -29,6 +29,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QDialogButtonBox>
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -144,19 +146,19 @@ VelDialog::VelDialog(QWidget *parent)
     connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VelDialog::togglePublishingFronAndBackLabel);
 
-    saveAsButton = new QPushButton(tr("Save As..."), this);
-    saveAsButton->setFocusPolicy(Qt::NoFocus);
+    // Every button is reached with Tab and has a mnemonic: the panel is
+    // usable with the keyboard alone.
+    saveAsButton = new QPushButton(tr("&Save As..."), this);
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
     connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
-    profilesButton = new QPushButton(tr("Profiles") + QLatin1String("..."), this);
+    profilesButton = new QPushButton(tr("&Profiles..."), this);
     m_profileDialog = new ProfileDialog(this, sharedTabs);
     connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
     connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);
     connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
     connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
-    profilesButton->setFocusPolicy(Qt::NoFocus);
     profilesButton->setEnabled(false);
 
     tabWidget = new VelTabWidget;
@@ -168,9 +170,12 @@ VelDialog::VelDialog(QWidget *parent)
     }
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    buttonBox->setFocusPolicy(Qt::NoFocus);
+    buttonBox->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
+    // The platform's own texts lack mnemonics on some desktops; the
+    // catalogues carry these under the button box's context.
+    buttonBox->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("QDialogButtonBox", "&OK"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("QDialogButtonBox", "&Cancel"));
     for (QAbstractButton *button : buttonBox->buttons()) {
-        button->setFocusPolicy(Qt::NoFocus);
         if (auto *push = qobject_cast<QPushButton *>(button)) {
             push->setAutoDefault(false);
             push->setDefault(false);
@@ -184,7 +189,9 @@ VelDialog::VelDialog(QWidget *parent)
 
     helpButton = new QPushButton(QStringLiteral("?"), this);
     helpButton->setFixedSize(32, 32);
-    helpButton->setFocusPolicy(Qt::NoFocus);
+    helpButton->setAccessibleName(QStringLiteral("butHelp"));
+    helpButton->setAccessibleDescription(tr("Help for this tab (F1)"));
+    helpButton->setToolTip(helpButton->accessibleDescription());
     connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
     connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
 
@@ -193,7 +200,9 @@ VelDialog::VelDialog(QWidget *parent)
     logoButton->setIconSize(QSize(170, 32));
     logoButton->setStyleSheet(QStringLiteral("padding-left: -20px; border: none; outline: none;"));
     logoButton->setFixedWidth(140);
-    logoButton->setFocusPolicy(Qt::NoFocus);
+    logoButton->setAccessibleName(QStringLiteral("butAbout"));
+    logoButton->setAccessibleDescription(tr("About Velmora Optidesk"));
+    logoButton->setToolTip(logoButton->accessibleDescription());
     connect(logoButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
@@ -212,6 +221,31 @@ VelDialog::VelDialog(QWidget *parent)
 }
 
 VelDialog::~VelDialog() = default;
+
+void VelDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Enter acts on the widget that has the focus (a button is pressed, a
+    // list opens); it never stands for OK, which would apply and close
+    // the panel from wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget *focus = focusWidget();
+        if (auto *button = qobject_cast<QAbstractButton *>(focus)) {
+            if (button->isEnabled())
+                button->click();
+        } else if (auto *combo = qobject_cast<QComboBox *>(focus)) {
+            combo->showPopup();
+        }
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::HelpContents)) {
+        // The help page of the tab shown.
+        event->accept();
+        helpButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void VelDialog::applyAvailability(int index)
 {

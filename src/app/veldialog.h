@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 class QDialogButtonBox;
+class QKeyEvent;
 class QPushButton;
 class QTimer;
 class Tab;
@@ -88,6 +89,9 @@ private slots:
     void profileChanged();
     void reject() override;
     void tabSelected();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class PrinterTab;

@@ -5,7 +5,9 @@
 #include "model/ppdloader.h"
 #include "tabs/printertab.h"
 #include "testsupport.h"
+#include "dialogs/infodialogs.h"
 #include "tabs/generaltab.h"
+#include "tabs/imagingtab.h"
 #include "widgets/comboboxex.h"
 #include "widgets/veltabwidget.h"
 
@@ -18,6 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTabBar>
+#include <QSet>
 #include <QtTest>
 
 #include <cups/cups.h>
@@ -66,6 +71,7 @@ private slots:
     void hostileValuesFileIsReportedAndReplaced();
     void queueNameThatIsNoFileName_data();
     void queueNameThatIsNoFileName();
+    void keyboardAlone();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -464,6 +470,78 @@ void TestVelDialog::queueNameThatIsNoFileName()
         QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/share/velmora/.cfg")));
     }
     removeQueue(queue);
+}
+
+// Enter acts on the focused widget and never closes the panel; every
+// button is reached with Tab and has a mnemonic; F1 opens the help page of
+// the current tab.
+void TestVelDialog::keyboardAlone()
+{
+    VelDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTableWidget *table = window.printerTab()->queueTable();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    table->setCurrentCell(queueRow(window, QStringLiteral("velmora-c4500")), 0);
+    QVERIFY(currentCatalog);
+    QVERIFY(window.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    const QByteArray before = lpoptionsOutput(QStringLiteral("velmora-c4500"));
+
+    // Enter on the table and on a check box: the window stays, nothing is
+    // applied, no box opens.
+    QStringList boxes = answerMessageBoxes([&] {
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Return);
+        window.strip()->setCurrentWidget(window.imagingTab());
+        auto *box = window.imagingTab()->findChild<QCheckBox *>();
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Enter);
+        QTest::keyClick(window.strip()->findChild<QTabBar *>(), Qt::Key_Return);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.result(), 0);
+    QCOMPARE(lpoptionsOutput(QStringLiteral("velmora-c4500")), before);
+
+    // Tab from the strip reaches every button of the window.
+    QSet<QWidget *> reached;
+    window.strip()->findChild<QTabBar *>()->setFocus();
+    for (int i = 0; i < 400 && reached.size() < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+        reached.intersect({ window.buttons()->button(QDialogButtonBox::Ok),
+                            window.buttons()->button(QDialogButtonBox::Cancel),
+                            window.buttons()->button(QDialogButtonBox::Apply), window.saveAs(), window.profiles(),
+                            window.helpPushButton(), window.logoPushButton() });
+    }
+    QCOMPARE(reached.size(), 7);
+    for (QAbstractButton *button : { static_cast<QAbstractButton *>(window.buttons()->button(QDialogButtonBox::Ok)),
+                                     static_cast<QAbstractButton *>(window.buttons()->button(QDialogButtonBox::Cancel)),
+                                     static_cast<QAbstractButton *>(window.buttons()->button(QDialogButtonBox::Apply)),
+                                     static_cast<QAbstractButton *>(window.saveAs()),
+                                     static_cast<QAbstractButton *>(window.profiles()) })
+        QVERIFY2(button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
+
+    // Enter on a focused button presses it: Apply applies.
+    QPushButton *apply = window.buttons()->button(QDialogButtonBox::Apply);
+    apply->setFocus();
+    boxes = answerMessageBoxes([&] {
+        QTest::keyClick(apply, Qt::Key_Return);
+    });
+    QCOMPARE(boxes, QStringList({ successBox() }));
+
+    // F1: the help page of the tab shown.
+    window.strip()->setCurrentWidget(window.imagingTab());
+    QString page;
+    QTimer::singleShot(0, [&] {
+        page = window.help()->currentPage();
+        window.help()->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(page, HelpDialog::pageResource(QStringLiteral("Imaging")));
 }
 
 QTEST_MAIN(TestVelDialog)

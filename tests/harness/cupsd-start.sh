@@ -81,7 +81,8 @@ echo $! > "$state/cupsd.pid"
 
 export CUPS_SERVER=$socket
 for _ in $(seq 1 100); do
-    if lpstat -r >/dev/null 2>&1 && [ -S "$socket" ]; then break; fi
+    # lpstat -r succeeds whether or not the scheduler answers; its words say.
+    if [ -S "$socket" ] && lpstat -r 2>/dev/null | grep -q "is running"; then break; fi
     if ! kill -0 "$(cat "$state/cupsd.pid")" 2>/dev/null; then
         echo "private cupsd exited at start:" >&2
         cat "$state/log/cupsd.out" "$state/log/error_log" >&2 2>/dev/null || true
