@@ -1,11 +1,36 @@
 #include "comboboxex.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+ComboBoxEx::ComboBoxEx(QWidget *parent)
+    : QComboBox(parent)
+{
+    // The list's own selection is what a screen reader's "select" changes;
+    // Qt leaves the box on its old item then.
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ComboBoxEx::takeSelectedItem);
+}
+
+void ComboBoxEx::takeSelectedItem()
+{
+    if (view()->isVisible())
+        return; // the open pop-up: Qt takes the choice when it closes
+    const QModelIndexList selected = view()->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first().row();
+    const QModelIndex index = model()->index(row, modelColumn(), rootModelIndex());
+    // A greyed-out item cannot be chosen this way either.
+    if (row == currentIndex() || !index.isValid() || !(model()->flags(index) & Qt::ItemIsEnabled))
+        return;
+    setCurrentIndex(row);
+    emit activated(row);
+}
 
 int ComboBoxEx::popupWidth() const
 {

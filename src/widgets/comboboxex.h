@@ -10,7 +10,7 @@ class ComboBoxEx : public QComboBox
 {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit ComboBoxEx(QWidget *parent = nullptr);
 
     // The pop-up width the list gets when it opens.
     int popupWidth() const;
@@ -25,4 +25,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // An item selected in the closed list (what assistive technology does
+    // to choose one) becomes the current item, as a click would make it.
+    void takeSelectedItem();
 };

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QAccessible>
 #include <QtTest>
 
 #include <cups/cups.h>
@@ -37,6 +38,7 @@ private slots:
     void appliedOptionsReachLaterJobs();
     void stripFollowsTheQueue();
     void colourClickIsAnnounced();
+    void listItemChosenThroughAccessibility();
     void buttonChoicesAppliedInEveryLanguage_data();
     void buttonChoicesAppliedInEveryLanguage();
 
@@ -208,6 +210,34 @@ void TestApply::buttonChoicesAppliedInEveryLanguage()
     }
     if (queue.endsWith(QLatin1String("-en")))
         removeQueue(queue);
+}
+
+// A screen reader chooses a list item by selecting it in the list's
+// accessible interface: the list takes it as a click would, and Apply
+// writes it.
+void TestApply::listItemChosenThroughAccessibility()
+{
+    const QString queue = QStringLiteral("velmora-c4500");
+    VelDialog window;
+    window.show();
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
+    auto *resolution = findNamed<ComboBoxEx>(window.imagingTab(), "cmbBxResolution");
+    QVERIFY(resolution);
+    QCOMPARE(resolution->currentData().toString(), QStringLiteral("600dpi"));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(resolution);
+    QAccessibleInterface *list = nullptr;
+    for (int i = 0; box && i < box->childCount(); ++i) {
+        if (box->child(i) && box->child(i)->tableInterface())
+            list = box->child(i);
+    }
+    QVERIFY(list);
+    QVERIFY(list->tableInterface()->selectRow(resolution->findData(QStringLiteral("1200dpi"))));
+    QCOMPARE(resolution->currentData().toString(), QStringLiteral("1200dpi"));
+    QCOMPARE(currentCatalog->lookup("Resolution")->currentChoice()->name(), QStringLiteral("1200dpi"));
+    const QStringList boxes = answerMessageBoxes(
+        [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList({ successBox() }));
+    QCOMPARE(userOptionValues(queue).value("Resolution"), QStringLiteral("1200dpi"));
 }
 
 QTEST_MAIN(TestApply)
