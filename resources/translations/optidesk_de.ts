@@ -605,6 +605,10 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
         <source>Root access is required to make changes to installable options</source>
         <translation>Zum Ändern installierbarer Optionen ist Root-Zugriff nötig</translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Auf die Standardeinstellungen des Druckers zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1448,6 +1452,22 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>About Velmora Optidesk</source>
         <translation>Über Velmora Optidesk</translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Auf die Standardeinstellungen des Druckers zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation>Ihre eigenen Standardeinstellungen für „%1“ und die Einstellungen, die dieses Programm dafür speichert, werden entfernt. Alle Anwendungen drucken dann mit den Standardeinstellungen des Druckers.</translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation>Die Einstellungen, die dieses Programm für den Drucker speichert, konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
+        <translation>Für „%1“ gelten wieder die Standardeinstellungen des Druckers.</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,10 @@ Trust the new certificate only if you know that the server&apos;s certificate wa
         <source>Root access is required to make changes to installable options</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1440,6 +1444,22 @@ Reloading list now.</source>
     </message>
     <message>
         <source>About Velmora Optidesk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -605,6 +605,10 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
         <source>Root access is required to make changes to installable options</source>
         <translation>Se requiere acceso root para cambiar las opciones instalables</translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Restablecer los valores predeterminados de la impresora</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1448,6 +1452,22 @@ Recargando la lista.</translation>
     <message>
         <source>About Velmora Optidesk</source>
         <translation>Acerca de Velmora Optidesk</translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Restablecer los valores predeterminados de la impresora</translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation>Se eliminarán sus valores predeterminados propios para «%1» y los ajustes que este panel guarda para ella. Todas las aplicaciones imprimirán entonces con los valores predeterminados de la impresora.</translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation>No se han podido eliminar los ajustes que este panel guarda para la impresora.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
+        <translation>Los valores predeterminados de la impresora vuelven a aplicarse a «%1».</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,10 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
         <source>Root access is required to make changes to installable options</source>
         <translation>Accès root requis pour modifier les options installables</translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Rétablir les réglages par défaut de l&apos;imprimante</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1448,6 +1452,22 @@ Rechargement de la liste.</translation>
     <message>
         <source>About Velmora Optidesk</source>
         <translation>À propos de Velmora Optidesk</translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Rétablir les réglages par défaut de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation>Vos propres réglages par défaut pour « %1 » et les réglages que ce panneau conserve pour elle seront supprimés. Toutes les applications imprimeront alors avec les réglages par défaut de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation>Les réglages que ce panneau conserve pour l&apos;imprimante n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
+        <translation>Les réglages par défaut de l&apos;imprimante s&apos;appliquent de nouveau à « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,10 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
         <source>Root access is required to make changes to installable options</source>
         <translation>Per modificare le opzioni installabili è richiesto l&apos;accesso root</translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Ripristina le impostazioni predefinite della stampante</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1448,6 +1452,22 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>About Velmora Optidesk</source>
         <translation>Informazioni su Velmora Optidesk</translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Ripristina le impostazioni predefinite della stampante</translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation>Le impostazioni predefinite personali per «%1» e le impostazioni che questo pannello conserva per essa verranno rimosse. Tutte le applicazioni stamperanno quindi con le impostazioni predefinite della stampante.</translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation>Non è stato possibile rimuovere le impostazioni che questo pannello conserva per la stampante.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
+        <translation>Per «%1» valgono di nuovo le impostazioni predefinite della stampante.</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,10 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
         <source>Root access is required to make changes to installable options</source>
         <translation>É necessário acesso root para alterar as opções instaláveis</translation>
     </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Repor as predefinições da impressora</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1448,6 +1452,22 @@ Recarregando a lista.</translation>
     <message>
         <source>About Velmora Optidesk</source>
         <translation>Acerca do Velmora Optidesk</translation>
+    </message>
+    <message>
+        <source>Reset to the printer&apos;s defaults</source>
+        <translation>Repor as predefinições da impressora</translation>
+    </message>
+    <message>
+        <source>Your own defaults for &quot;%1&quot; and the settings this panel keeps for it will be removed. Every application then prints with the printer&apos;s defaults.</source>
+        <translation>As suas predefinições para «%1» e as definições que este painel guarda para ela serão removidas. Todas as aplicações passam a imprimir com as predefinições da impressora.</translation>
+    </message>
+    <message>
+        <source>The settings this panel keeps for the printer could not be removed.</source>
+        <translation>Não foi possível remover as definições que este painel guarda para a impressora.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
+        <translation>As predefinições da impressora voltam a aplicar-se a «%1».</translation>
     </message>
 </context>
 <context>

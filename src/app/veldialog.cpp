@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -193,6 +194,7 @@ VelDialog::VelDialog(QWidget *parent)
     helpButton->setAccessibleDescription(tr("Help for this tab (F1)"));
     helpButton->setToolTip(helpButton->accessibleDescription());
     connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
+    connect(m_printerTab, &PrinterTab::resetRequested, this, &VelDialog::resetToPrinterDefaults);
     connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
 
     logoButton = new QPushButton(this);
@@ -559,6 +561,40 @@ void VelDialog::reject()
     if (!activeValuesFile().isEmpty() && currentCatalog)
         revertValuesFile(activeValuesFile());
     QDialog::reject();
+}
+
+void VelDialog::resetToPrinterDefaults()
+{
+    if (!currentCatalog)
+        return;
+    const QString queue = currentCatalog->queueName();
+    QMessageBox question(QMessageBox::Question, tr("Reset to the printer's defaults"),
+                         tr("Your own defaults for \"%1\" and the settings this panel keeps for it will be "
+                            "removed. Every application then prints with the printer's defaults.")
+                             .arg(queue),
+                         QMessageBox::Yes | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    makePlain(question);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    // lpoptions first: when it fails, the panel's values still say what the
+    // print system holds.
+    const CommandResult result = runLpoptions({ QStringLiteral("-x"), queue });
+    if (!result.ok) {
+        showWriteError(result.details);
+        return;
+    }
+    const QString valuesFile = queueValuesFile(queue);
+    if (!valuesFile.isEmpty() && QFile::exists(valuesFile) && !QFile::remove(valuesFile)) {
+        showWriteError(tr("The settings this panel keeps for the printer could not be removed."));
+        return;
+    }
+    // Loaded afresh, as on a first selection.
+    const int row = m_printerTab->queueTable()->currentRow();
+    m_printerTab->changePrinter(row, 0, -1, 0);
+    printerChanged(row, 0, -1, 0);
+    showPlainMessage(this, QMessageBox::Information, tr("Success"),
+                     tr("The printer's defaults apply again to \"%1\".").arg(queue));
 }
 
 void VelDialog::tabSelected()

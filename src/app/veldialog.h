@@ -89,6 +89,7 @@ private slots:
     void profileChanged();
     void reject() override;
     void tabSelected();
+    void resetToPrinterDefaults();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -108,9 +109,17 @@ void PrinterTab::createWidgets()
     installedGrid->setSizeConstraint(QLayout::SetFixedSize);
     installedArea->setWidget(inner);
 
+    // Undo in one step: the user's defaults for the queue and the panel's
+    // stored values go; the printer's own defaults apply again.
+    butResetDefaults = new QPushButton(tr("Reset to the printer's defaults"), this);
+    butResetDefaults->setAccessibleName(QStringLiteral("butResetDefaults"));
+    butResetDefaults->setEnabled(false);
+    connect(butResetDefaults, &QPushButton::clicked, this, &PrinterTab::resetRequested);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(tblPrinters);
+    layout->addWidget(butResetDefaults, 0, Qt::AlignRight);
     auto *titleRow = new QGridLayout;
     titleRow->addWidget(installedTitle, 0, 0, 1, 3, Qt::AlignLeft);
     titleRow->addWidget(lblRootWarning, 0, 3, 1, 8, Qt::AlignLeft);
@@ -189,6 +198,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     installCurrentCatalog(queue.isEmpty() ? nullptr : loadQueueCatalog(queue));
     if (!currentCatalog)
         lblRootWarning->hide();
+    butResetDefaults->setEnabled(currentCatalog != nullptr);
     setActiveValuesFile(currentCatalog ? queueValuesFile(queue) : QString());
 }
 

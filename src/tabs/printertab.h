@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
@@ -41,6 +42,11 @@ public:
 
     QTableWidget *queueTable() const { return tblPrinters; }
     QLabel *rootWarning() const { return lblRootWarning; }
+    QPushButton *resetButton() const { return butResetDefaults; }
+
+signals:
+    // "Reset to the printer's defaults" was pressed for the selected queue.
+    void resetRequested();
 
 public slots:
     void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
@@ -56,6 +62,7 @@ private:
     QTableWidget *tblPrinters = nullptr;
     QLabel *installedTitle = nullptr;
     QLabel *lblRootWarning = nullptr;
+    QPushButton *butResetDefaults = nullptr;
     QScrollArea *installedArea = nullptr;
     QGridLayout *installedGrid = nullptr;
     QList<QWidget *> installedItems;

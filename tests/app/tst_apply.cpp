@@ -39,6 +39,7 @@ private slots:
     void stripFollowsTheQueue();
     void colourClickIsAnnounced();
     void listItemChosenThroughAccessibility();
+    void resetToThePrintersDefaults();
     void buttonChoicesAppliedInEveryLanguage_data();
     void buttonChoicesAppliedInEveryLanguage();
 
@@ -238,6 +239,42 @@ void TestApply::listItemChosenThroughAccessibility()
         [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
     QCOMPARE(boxes, QStringList({ successBox() }));
     QCOMPARE(userOptionValues(queue).value("Resolution"), QStringLiteral("1200dpi"));
+}
+
+// "Reset to the printer's defaults" takes away the user's defaults for the
+// queue (also those set outside the panel) and the panel's values; the
+// window shows the printer's defaults again.
+void TestApply::resetToThePrintersDefaults()
+{
+    const QString queue = QStringLiteral("velmora-c4500");
+    VelDialog window;
+    window.show();
+    window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
+    auto *sizes = findNamed<ComboBoxEx>(window.generalTab(), "cmbBxPageSize");
+    sizes->setCurrentIndex(sizes->findData(QStringLiteral("A5")));
+    QStringList boxes = answerMessageBoxes(
+        [&] { QTest::mouseClick(window.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList({ successBox() }));
+    QCOMPARE(runCommand(QStringLiteral("lpoptions"), { "-p", queue, "-o", "Tsav=Level2" }), 0);
+    QCOMPARE(rawUserOptionValues(queue).value("PageSize"), QStringLiteral("A5"));
+
+    QPushButton *reset = window.printerTab()->resetButton();
+    QVERIFY(reset->isEnabled());
+    // Cancel changes nothing.
+    boxes = answerMessageBoxes([&] { QTest::mouseClick(reset, Qt::LeftButton); },
+                               [](QMessageBox *box) { return box->button(QMessageBox::Cancel); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(rawUserOptionValues(queue).value("PageSize"), QStringLiteral("A5"));
+
+    boxes = answerMessageBoxes([&] { QTest::mouseClick(reset, Qt::LeftButton); },
+                               [](QMessageBox *box) { return box->button(QMessageBox::Yes); });
+    QCOMPARE(boxes.size(), 2);
+    const QHash<QString, QString> raw = rawUserOptionValues(queue);
+    QVERIFY(!raw.contains("PageSize"));
+    QVERIFY(!raw.contains("Tsav"));
+    QCOMPARE(sizes->currentData().toString(), servedPpdDefaults(queue).value("PageSize"));
+    QCOMPARE(currentCatalog->lookup("PageSize")->currentChoice()->name(), sizes->currentData().toString());
+    QVERIFY(!readFileBytes(queueValuesFile(queue)).contains("PageSize=A5"));
 }
 
 QTEST_MAIN(TestApply)
