@@ -15,7 +15,7 @@ state=$(mktemp -d /tmp/optidesk-monkey.XXXXXX)
 trap 'rm -rf "$state"' EXIT
 mkdir -p "$state/home"
 echo "walking $steps steps per queue, seed $seed, language $lang"
-HOME=$state/home LC_ALL=$lang.UTF-8 LANG=$lang.UTF-8 QT_QPA_PLATFORM=offscreen \
+QTEST_FUNCTION_TIMEOUT=86400000 HOME=$state/home LC_ALL=$lang.UTF-8 LANG=$lang.UTF-8 QT_QPA_PLATFORM=offscreen \
     OPTIDESK_MONKEY_STEPS=$steps OPTIDESK_MONKEY_SEED=$seed OPTIDESK_MONKEY_OUT=$PWD \
     "$src/tests/harness/with-cupsd.sh" "$state/cups" "$src/tests/fixtures" \
     "$build/tests/app/tst_monkey" -maxwarnings 0 walks

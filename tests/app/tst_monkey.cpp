@@ -182,6 +182,7 @@ private:
     // number of steps it took, or empty.
     QString replay(const QString &queue, const QStringList &steps, int *failedAt = nullptr);
     QStringList shrink(const QString &queue, QStringList steps, const QString &problem);
+    QString play(const QString &line);
     void report(const QString &queue, const QStringList &steps, const QString &problem);
 
     std::unique_ptr<QTranslator> m_translator;
@@ -226,7 +227,7 @@ void TestMonkey::walks()
             break;
         const QString line = possible.at(int(random.bounded(quint32(possible.size()))));
         taken << line;
-        problem = playGoldenStep(*m_session->window(), line);
+        problem = play(line);
         if (problem.isEmpty())
             problem = windowInvariantProblems(*m_session->window()).join(QLatin1String("; "));
         if (problem.isEmpty() && ((step + 1) % applyEvery == 0 || step + 1 == budget)) {
@@ -256,7 +257,7 @@ void TestMonkey::sameSeedSameWalk()
             const QStringList possible = possibleSteps(*m_session->window());
             QVERIFY(!possible.isEmpty());
             const QString line = possible.at(int(random.bounded(quint32(possible.size()))));
-            QCOMPARE(playGoldenStep(*m_session->window(), line), QString());
+            QCOMPARE(play(line), QString());
             states << line + QLatin1Char('\n') + windowStateText(*m_session->window());
         }
         runs << states;
@@ -284,6 +285,15 @@ void TestMonkey::foundCasesStayFixed()
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(failedAt).arg(problem)));
 }
 
+QString TestMonkey::play(const QString &line)
+{
+    // A step may open a message box (a refused name, a warning): it is
+    // answered as a user would close it, and the walk goes on.
+    QString problem;
+    answerMessageBoxes([&] { problem = playGoldenStep(*m_session->window(), line); });
+    return problem;
+}
+
 QString TestMonkey::replay(const QString &queue, const QStringList &steps, int *failedAt)
 {
     m_session.reset();
@@ -299,7 +309,7 @@ QString TestMonkey::replay(const QString &queue, const QStringList &steps, int *
             problem = applyAndReload(*m_session, queue).join(QLatin1String("; "));
             continue;
         }
-        problem = playGoldenStep(*m_session->window(), line);
+        problem = play(line);
         if (problem.isEmpty())
             problem = windowInvariantProblems(*m_session->window()).join(QLatin1String("; "));
     }
