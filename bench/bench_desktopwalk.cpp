@@ -4,7 +4,7 @@
 // targets buried deep, unreadable folders, a link loop) and prints the
 // ratio. Usage: bench_desktopwalk [REPETITIONS]
 
-#include "desktop/desktopsettings.h"
+#include "core/desktopsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

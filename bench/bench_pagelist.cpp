@@ -8,7 +8,7 @@
 // ratio to the plain list. The check never expands a range past the page
 // limits, so no input should cost more than a few thousand plain lists.
 
-#include "tabs/publishingtab.h"
+#include "ui/tabs/publishingtab.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -17,9 +17,9 @@
 // and the ratio (b)/(a). The loader's own work should stay below that of
 // libcups, i.e. the ratio below 2.
 
-#include "model/cupsppd.h"
-#include "model/optionmodel.h"
-#include "model/ppdloader.h"
+#include "core/cupsppd.h"
+#include "core/optionmodel.h"
+#include "core/ppdloader.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -12,11 +12,11 @@
 //   cupsGetDests   one destination listing,
 // with the ratios table/lpstat and click/cupsGetDests.
 
-#include "app/settingsfiles.h"
+#include "core/settingsfiles.h"
 #include "app/veldialog.h"
-#include "model/optionmodel.h"
-#include "tabs/printertab.h"
-#include "tabs/queuelist.h"
+#include "core/optionmodel.h"
+#include "ui/tabs/printertab.h"
+#include "core/queuelist.h"
 
 #include <QApplication>
 #include <QDir>

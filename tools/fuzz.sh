@@ -18,14 +18,14 @@ build=${OPTIDESK_FUZZ_BUILD:-$src/build/fuzz}
 
 case $target in
 ppdloader)
-    binary=tests/model/fuzz_ppdloader
+    binary=tests/core/fuzz_ppdloader
     seeds=("$src"/tests/fixtures/*.ppd)
     saved=$src/tests/fixtures/fuzz
     suffix=.ppd
     max_len=65536
     ;;
 valuesfile)
-    binary=tests/app/fuzz_valuesfile
+    binary=tests/core/fuzz_valuesfile
     seeds=("$src"/tests/fixtures/values/*)
     saved=$src/tests/fixtures/values
     suffix=

@@ -1,7 +1,7 @@
 // Prints the names of the maker's CUPS queues, one a line, as the panel
 // would list them. The run command uses it to decide whether to offer
 // demo queues.
-#include "tabs/queuelist.h"
+#include "core/queuelist.h"
 
 #include <QTextStream>
 

@@ -21,20 +21,21 @@
 // folder), so taking a picture changes nobody's print defaults.
 #include "app/startup.h"
 #include "app/veldialog.h"
-#include "app/settingsfiles.h"
-#include "dialogs/infodialogs.h"
-#include "privileged/passwordprompt.h"
-#include "profiles/profiledialogs.h"
-#include "profiles/profilefiles.h"
-#include "tabs/adjustmentdialog.h"
-#include "tabs/jobtab.h"
-#include "tabs/imagingtab.h"
-#include "tabs/pgttab.h"
-#include "tabs/vcurl.h"
-#include "widgets/tab.h"
-#include "tabs/printertab.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/veltabwidget.h"
+#include "core/settingsfiles.h"
+#include "ui/dialogs/infodialogs.h"
+#include "ui/dialogs/passwordprompt.h"
+#include "ui/dialogs/profiledialogs.h"
+#include "core/profilefiles.h"
+#include "ui/tabs/collectvalues.h"
+#include "ui/tabs/adjustmentdialog.h"
+#include "ui/tabs/jobtab.h"
+#include "ui/tabs/imagingtab.h"
+#include "ui/tabs/pgttab.h"
+#include "core/vcurl.h"
+#include "ui/widgets/tab.h"
+#include "ui/tabs/printertab.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -181,7 +182,7 @@ int dialog(const QString &out, const QString &queue, const QString &name)
     if (name == QLatin1String("password")) {
         // As OK shows it after a change of the installed options; nothing
         // is typed, so nothing runs.
-        prompt = std::make_unique<PasswordPrompt>(&window, QStringList{ QStringLiteral("Option18=None") });
+        prompt = std::make_unique<PasswordPrompt>(&window, &window, QStringList{ QStringLiteral("Option18=None") });
         prompt->show();
         shown = prompt.get();
     }

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "settingsfiles.h"
+#include "core/settingsfiles.h"
 #include "veldialog.h"
 
 #include <QApplication>

@@ -1,29 +1,30 @@
 #include "veldialog.h"
 
-#include "applyoptions.h"
-#include "desktop/desktopsettings.h"
-#include "dialogs/infodialogs.h"
-#include "model/optionmodel.h"
-#include "model/ppdloader.h"
-#include "privileged/passwordprompt.h"
-#include "settingsfiles.h"
-#include "tabs/booklettab.h"
-#include "tabs/finishingtab.h"
-#include "tabs/generaltab.h"
-#include "tabs/imagingtab.h"
-#include "tabs/jobtab.h"
-#include "tabs/watermarktab.h"
-#include "profiles/profiledialogs.h"
-#include "tabs/pgttab.h"
-#include "tabs/printertab.h"
-#include "tabs/publishingtab.h"
-#include "tabs/queuelist.h"
-#include "widgets/comboboxex.h"
-#include "widgets/plaintext.h"
-#include "widgets/resourceicon.h"
-#include "widgets/tab.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/veltabwidget.h"
+#include "core/lpoptions.h"
+#include "ui/tabs/collectvalues.h"
+#include "core/desktopsettings.h"
+#include "ui/dialogs/infodialogs.h"
+#include "core/optionmodel.h"
+#include "core/ppdloader.h"
+#include "ui/dialogs/passwordprompt.h"
+#include "core/settingsfiles.h"
+#include "ui/tabs/booklettab.h"
+#include "ui/tabs/finishingtab.h"
+#include "ui/tabs/generaltab.h"
+#include "ui/tabs/imagingtab.h"
+#include "ui/tabs/jobtab.h"
+#include "ui/tabs/watermarktab.h"
+#include "ui/dialogs/profiledialogs.h"
+#include "ui/tabs/pgttab.h"
+#include "ui/tabs/printertab.h"
+#include "ui/tabs/publishingtab.h"
+#include "core/queuelist.h"
+#include "ui/widgets/comboboxex.h"
+#include "ui/widgets/plaintext.h"
+#include "ui/widgets/resourceicon.h"
+#include "ui/widgets/tab.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,7 +45,6 @@
 #include <unistd.h>
 
 namespace {
-bool g_constraintsSatisfied = false;
 
 // The button's style pulls its contents 20 pixels to the left and it is
 // narrower than the icon; drawn as is, the mark loses its left part. The
@@ -70,10 +70,6 @@ QIcon logoIcon()
 }
 }
 
-bool constraintsSatisfied()
-{
-    return g_constraintsSatisfied;
-}
 
 bool refuseRoot(uid_t effectiveUid, QWidget *parent)
 {
@@ -297,10 +293,10 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
     setConstraints();
     if (!currentCatalog)
         return;
-    saveAsButton->setEnabled(g_constraintsSatisfied);
+    saveAsButton->setEnabled(constraintsSatisfied());
     profilesButton->setEnabled(true);
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(g_constraintsSatisfied);
-    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(g_constraintsSatisfied);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(constraintsSatisfied());
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(constraintsSatisfied());
 }
 
 void VelDialog::reportUnreadValues()
@@ -365,7 +361,7 @@ void VelDialog::constraintPass(int depth)
         if (tabWidget->tabIcon(i).cacheKey() != icon.cacheKey())
             tabWidget->setTabIcon(i, icon);
     }
-    g_constraintsSatisfied = !conflicts;
+    setConstraintsSatisfied(!conflicts);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(!conflicts);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!conflicts);
     saveAsButton->setEnabled(!conflicts);
@@ -545,7 +541,7 @@ void VelDialog::applyInstalledOptions()
     QStringList assignments;
     for (const QString &keyword : qAsConst(keywords))
         assignments << keyword + QLatin1Char('=') + installed.value(keyword);
-    PasswordPrompt prompt(this, assignments);
+    PasswordPrompt prompt(this, this, assignments);
     prompt.exec();
 }
 
@@ -561,6 +557,13 @@ void VelDialog::reject()
     if (!activeValuesFile().isEmpty() && currentCatalog)
         revertValuesFile(activeValuesFile());
     QDialog::reject();
+}
+
+void VelDialog::installedOptionsUpdated()
+{
+    m_printerTab->takeInstalledSnapshot();
+    if (writeTolpoptions())
+        showSuccess();
 }
 
 void VelDialog::resetToPrinterDefaults()

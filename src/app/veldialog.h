@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/passwordprompt.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -26,13 +28,12 @@ class HelpDialog;
 bool refuseRoot(uid_t effectiveUid, QWidget *parent);
 
 // True when the last constraint pass found no conflict on any tab.
-bool constraintsSatisfied();
 
 // The program's one window: the tab strip, the profile, help and logo
 // buttons, and OK, Cancel and Apply. It refreshes every tab when a queue is
 // chosen, runs the constraint pass after every change (and compares the
 // CUPS destinations a second after it) and writes the options on Apply.
-class VelDialog : public QDialog
+class VelDialog : public QDialog, public PrivilegedUpdateHost
 {
     Q_OBJECT
 public:
@@ -63,7 +64,9 @@ public:
     bool isCloseAllowed() const { return closeAllowed; }
     // Cleared while the root password prompt is open; set again when the
     // privileged update succeeded.
-    void setCloseAllowed(bool allowed) { closeAllowed = allowed; }
+    void setCloseAllowed(bool allowed) override { closeAllowed = allowed; }
+    // After the root password prompt's update: the normal write follows.
+    void installedOptionsUpdated() override;
     // The box after a successful Apply.
     void showSuccess();
     // The details of the last write's desktop refresh (empty when nothing

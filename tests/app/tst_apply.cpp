@@ -1,14 +1,14 @@
-#include "app/settingsfiles.h"
+#include "core/settingsfiles.h"
 #include "app/startup.h"
 #include "app/veldialog.h"
-#include "model/optionmodel.h"
-#include "tabs/generaltab.h"
-#include "tabs/imagingtab.h"
-#include "tabs/printertab.h"
+#include "core/optionmodel.h"
+#include "ui/tabs/generaltab.h"
+#include "ui/tabs/imagingtab.h"
+#include "ui/tabs/printertab.h"
 #include "testsupport.h"
-#include "widgets/comboboxex.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/veltabwidget.h"
+#include "ui/widgets/comboboxex.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

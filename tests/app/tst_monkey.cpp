@@ -10,20 +10,21 @@
 // which every run replays. OPTIDESK_MONKEY_STEPS and OPTIDESK_MONKEY_SEED
 // make longer or other walks (tools/monkey.sh).
 
-#include "app/applyoptions.h"
+#include "core/lpoptions.h"
+#include "ui/tabs/collectvalues.h"
 #include "app/startup.h"
 #include "app/veldialog.h"
-#include "model/cupsppd.h"
+#include "core/cupsppd.h"
 #include "goldenrunner.h"
 #include "invariants.h"
-#include "model/optionmodel.h"
-#include "profiles/profilefiles.h"
+#include "core/optionmodel.h"
+#include "core/profilefiles.h"
 #include "testsupport.h"
-#include "widgets/comboboxex.h"
-#include "widgets/tab.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/velcheckboxbutton.h"
-#include "widgets/veltabwidget.h"
+#include "ui/widgets/comboboxex.h"
+#include "ui/widgets/tab.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/velcheckboxbutton.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

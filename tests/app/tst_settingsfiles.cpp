@@ -1,7 +1,7 @@
-#include "app/settingsfiles.h"
+#include "core/settingsfiles.h"
 #include "app/startup.h"
-#include "app/trustedfolder.h"
-#include "model/optionmodel.h"
+#include "core/trustedfolder.h"
+#include "core/optionmodel.h"
 #include "testsupport.h"
 
 #include <QDir>

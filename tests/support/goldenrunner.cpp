@@ -3,15 +3,15 @@
 #include "invariants.h"
 
 #include "app/veldialog.h"
-#include "model/optionmodel.h"
-#include "profiles/profiledialogs.h"
+#include "core/optionmodel.h"
+#include "ui/dialogs/profiledialogs.h"
 #include "testsupport.h"
-#include "widgets/comboboxex.h"
-#include "widgets/errormark.h"
-#include "widgets/tab.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/velcheckboxbutton.h"
-#include "widgets/veltabwidget.h"
+#include "ui/widgets/comboboxex.h"
+#include "ui/widgets/errormark.h"
+#include "ui/widgets/tab.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/velcheckboxbutton.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

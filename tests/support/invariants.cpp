@@ -1,13 +1,13 @@
 #include "invariants.h"
 
 #include "app/veldialog.h"
-#include "model/optionmodel.h"
-#include "widgets/errormark.h"
-#include "widgets/optionbinding.h"
-#include "widgets/tab.h"
-#include "widgets/velbuttongroup.h"
-#include "widgets/velcheckboxbutton.h"
-#include "widgets/veltabwidget.h"
+#include "core/optionmodel.h"
+#include "ui/widgets/errormark.h"
+#include "ui/widgets/optionbinding.h"
+#include "ui/widgets/tab.h"
+#include "ui/widgets/velbuttongroup.h"
+#include "ui/widgets/velcheckboxbutton.h"
+#include "ui/widgets/veltabwidget.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -18,8 +18,8 @@
 // one of the maker's queues, 4 an argument names no installed option or
 // choice, 5 CUPS refused, 6 the configuration file is not trusted, 64 usage.
 
-#include "cupsppd.h"
-#include "makerqueue.h"
+#include "core/cupsppd.h"
+#include "core/makerqueue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,0 +1,630 @@
+#include "core/ppdloader.h"
+
+#include "core/cupsppd.h"
+#include "core/optionmodel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+#include <QUrl>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Pair = QPair<QString, QString>;
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+QString latin1(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+bool has(const vOptionCatalog *catalog, const char *keyword)
+{
+    return catalog->lookup(QLatin1String(keyword)) != nullptr;
+}
+
+void addSwitch(vOptionCatalog *catalog, const char *keyword, const char *text)
+{
+    auto *option = new vOption(QLatin1String(keyword), QLatin1String(text));
+    option->addChoice(kFalse, kFalse);
+    option->addChoice(kTrue, kTrue);
+    catalog->insertOption(option);
+}
+
+void constrain(vOptionCatalog *catalog, const char *k1, const char *c1, const char *k2, const char *c2)
+{
+    catalog->addConstraint(QLatin1String(k1), QLatin1String(c1), QLatin1String(k2), QLatin1String(c2));
+}
+
+QList<ChoiceRef> conflictsOf(const vOptionCatalog *catalog, const QString &keyword, const QString &choiceName)
+{
+    const vOption *option = catalog->lookup(keyword);
+    const vChoice *choice = option ? option->findChoice(choiceName) : nullptr;
+    return choice ? choice->conflicts() : QList<ChoiceRef>();
+}
+
+// Gives `pseudo`="True" the conflicts of one PPD choice.
+void copyConflicts(vOptionCatalog *catalog, const char *ppdKeyword, const char *ppdChoice, const char *pseudo)
+{
+    for (const ChoiceRef &ref : conflictsOf(catalog, QLatin1String(ppdKeyword), QLatin1String(ppdChoice)))
+        catalog->addConstraint(QLatin1String(pseudo), kTrue, ref.first->keyword(), ref.second->name());
+}
+
+// Gives `pseudo`="True" the conflicts that every choice of `keyword` except
+// "None" has: the mode as a whole is blocked only by what blocks all of them.
+void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const char *pseudo)
+{
+    const vOption *option = catalog->lookup(QLatin1String(keyword));
+    if (!option)
+        return;
+    QList<ChoiceRef> common;
+    bool first = true;
+    for (const vChoice *choice : option->choices()) {
+        if (choice->name() == QLatin1String("None"))
+            continue;
+        const QList<ChoiceRef> own = choice->conflicts();
+        if (first) {
+            common = own;
+            first = false;
+            continue;
+        }
+        const QSet<ChoiceRef> ownSet(own.cbegin(), own.cend());
+        QList<ChoiceRef> kept;
+        for (const ChoiceRef &ref : qAsConst(common)) {
+            if (ownSet.contains(ref))
+                kept.append(ref);
+        }
+        common = kept;
+    }
+    for (const ChoiceRef &ref : qAsConst(common))
+        catalog->addConstraint(QLatin1String(pseudo), kTrue, ref.first->keyword(), ref.second->name());
+}
+
+// Keywords of the program's own options. A PPD option under one of these
+// names would set marks from its default and then be displaced by the
+// program's option, leaving marks nothing can withdraw; it is not read.
+bool isPseudoKeyword(const char *keyword)
+{
+    static const QSet<QByteArray> pseudo = {
+        "cBiFld",   "cTriFld",  "cTriFldZ",  "cEngrFld", "cHole",      "cStpl",         "cCovBut",
+        "cCovTRad", "cCovBRad", "cCovPOFO",  "cCovPOFI", "cCovPOBO",   "cCovPOBI",      "cInsBut",
+        "cInsPrnF", "cInsPrnB", "cIntBut",   "cIntPrn",  "cJobStore",  "cJobAccount",   "cUserLogin",
+        "cEmail",   "cJobName", "cPrivatePrint", "ePrivatePrint", "cCustomBox", "cSuper", "PGTToggle",
+        "PGTDuplex", "PGTTonersave", "PGTColorMode",
+    };
+    return pseudo.contains(QByteArray(keyword));
+}
+
+// Step 3: every option of the top-level groups, with its choices and default.
+void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
+{
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t &group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o) {
+            const ppd_option_t &ppdOption = group.options[o];
+            if (isPseudoKeyword(ppdOption.keyword))
+                continue;
+            auto *option = new vOption(latin1(ppdOption.keyword), QString::fromUtf8(ppdOption.text));
+            for (int c = 0; c < ppdOption.num_choices; ++c)
+                option->addChoice(latin1(ppdOption.choices[c].choice), QString::fromUtf8(ppdOption.choices[c].text));
+            QString defaultName = latin1(ppdOption.defchoice);
+            if ((option->keyword().contains(QLatin1String("PageSize")) || option->keyword().contains(QLatin1String("PageRegion")))
+                && defaultName.contains(QLatin1String("Custom"), Qt::CaseInsensitive))
+                defaultName = QStringLiteral("Letter");
+            if (vChoice *choice = option->findChoice(defaultName)) {
+                option->setDefaultChoice(choice);
+                catalog->setPpdDefault(option->keyword(), defaultName);
+            }
+            option->setFromPPD(true);
+            catalog->insertOption(option);
+        }
+    }
+}
+
+// libcups finds the option of a constraint line without regard to case
+// (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
+QString constraintKeyword(ppd_file_t *ppd, const char *keyword)
+{
+    const ppd_option_t *option = keyword && *keyword ? cupsppd::findOption(ppd, keyword) : nullptr;
+    return latin1(option ? option->keyword : keyword);
+}
+
+bool isOffChoiceName(const QString &name)
+{
+    return name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+// A constraint line that names an option without a choice stands, as in
+// libcups, for every choice of it but None, Off and False: that is how
+// PPDs say "no duplex without the duplexer".
+QStringList constraintChoices(const vOptionCatalog *catalog, const QString &keyword, const QString &choice)
+{
+    if (!choice.isEmpty())
+        return { choice };
+    QStringList names;
+    if (const vOption *option = catalog->lookup(keyword)) {
+        for (const vChoice *candidate : option->choices()) {
+            if (!isOffChoiceName(candidate->name()))
+                names.append(candidate->name());
+        }
+    }
+    return names;
+}
+
+// Rule set A: the PPD's UIConstraints.
+void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
+{
+    static const char *const mediaOptions[] = { "CvrM", "Tmed", "Pmed", "BackCvrM" };
+    for (int i = 0; i < ppd->num_consts; ++i) {
+        const ppd_const_t &entry = ppd->consts[i];
+        const QString option1 = constraintKeyword(ppd, entry.option1);
+        const QString option2 = constraintKeyword(ppd, entry.option2);
+        const bool collPair = (option1 == QLatin1String("Coll") && option2 == QLatin1String("VQCollate1"))
+            || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
+        if (collPair)
+            continue;
+        const QStringList choices1 = constraintChoices(catalog, option1, latin1(entry.choice1));
+        const QStringList choices2 = constraintChoices(catalog, option2, latin1(entry.choice2));
+        // A paper that cannot be duplexed cannot be duplexed from the cover
+        // and insert trays either.
+        QStringList media;
+        if (option1 == QLatin1String("MediaType") && option2 == QLatin1String("Duplex"))
+            media = choices1;
+        else if (option1 == QLatin1String("Duplex") && option2 == QLatin1String("MediaType"))
+            media = choices2;
+        for (const QString &paper : qAsConst(media)) {
+            for (const char *x : mediaOptions) {
+                if (!has(catalog, x))
+                    continue;
+                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
+                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+            }
+        }
+        for (const QString &choice1 : choices1) {
+            for (const QString &choice2 : choices2)
+                catalog->addConstraint(option1, choice1, option2, choice2);
+        }
+    }
+}
+
+// Step 6 and rule set B.
+void addFinishingModes(vOptionCatalog *catalog)
+{
+    const bool fold = has(catalog, "FldA");
+    const bool option24 = has(catalog, "Option24");
+    if (fold) {
+        addSwitch(catalog, "cBiFld", "Bi-fold Mode");
+        addSwitch(catalog, "cTriFld", "Tri-fold Mode");
+        if (option24) {
+            addSwitch(catalog, "cTriFldZ", "Z-fold Mode");
+            addSwitch(catalog, "cEngrFld", "Engineering-fold Mode");
+        }
+    }
+    if (has(catalog, "Pnch"))
+        addSwitch(catalog, "cHole", "Punch Mode");
+    if (has(catalog, "Stpl"))
+        addSwitch(catalog, "cStpl", "Staple Mode");
+
+    if (fold) {
+        copyConflicts(catalog, "FldA", "Bifold", "cBiFld");
+        copyConflicts(catalog, "FldA", "Trifold", "cTriFld");
+        if (option24) {
+            copyConflicts(catalog, "FldA", "Zfold", "cTriFldZ");
+            copyConflicts(catalog, "FldA", "EngrFold", "cEngrFld");
+            static const char *const modes[] = { "cBiFld", "cTriFld", "cTriFldZ", "cEngrFld" };
+            for (int i = 0; i < 4; ++i) {
+                for (int j = i + 1; j < 4; ++j)
+                    constrain(catalog, modes[i], "True", modes[j], "True");
+            }
+        } else {
+            constrain(catalog, "cBiFld", "True", "cTriFld", "True");
+        }
+    }
+    copyCommonConflicts(catalog, "Pnch", "cHole");
+    copyCommonConflicts(catalog, "Stpl", "cStpl");
+}
+
+// Step 7 and rule set C.
+void addCoverModes(vOptionCatalog *catalog)
+{
+    if (!has(catalog, "CvrM"))
+        return;
+    static const char *const switches[][2] = {
+        { "cCovBut", "Cover mode" },
+        { "cCovTRad", "Cover mode front" },
+        { "cCovBRad", "Cover mode front and back" },
+        { "cCovPOFO", "Cover mode front outside" },
+        { "cCovPOFI", "Cover mode front inside" },
+        { "cCovPOBO", "Cover mode back outside" },
+        { "cCovPOBI", "Cover mode back inside" },
+        { "cInsBut", "Page insert mode" },
+        { "cInsPrnF", "Page insert print onto front" },
+        { "cInsPrnB", "Page insert print onto back" },
+        { "cIntBut", "Transparency interleaving mode" },
+        { "cIntPrn", "Transparency print onto backing" },
+    };
+    for (const auto &entry : switches)
+        addSwitch(catalog, entry[0], entry[1]);
+
+    static const char *const rules[][4] = {
+        { "cCovBut", "False", "cCovPOFI", "True" },  { "cCovBut", "False", "cCovPOFO", "True" },
+        { "cCovBut", "False", "cCovPOBI", "True" },  { "cCovBut", "False", "cCovPOBO", "True" },
+        { "cCovBRad", "False", "cCovPOBI", "True" }, { "cCovBRad", "False", "cCovPOBO", "True" },
+        { "cInsBut", "False", "cInsPrnF", "True" },  { "cInsBut", "False", "cInsPrnB", "True" },
+        { "cIntBut", "False", "cIntPrn", "True" },   { "cCovBut", "True", "cIntBut", "True" },
+        { "cInsBut", "True", "cIntBut", "True" },
+    };
+    for (const auto &rule : rules)
+        constrain(catalog, rule[0], rule[1], rule[2], rule[3]);
+
+    if (!has(catalog, "Option28"))
+        return;
+    for (const char *inserter : { "Inserter1", "Inserter2" }) {
+        constrain(catalog, "CvrM", inserter, "cCovPOFI", "True");
+        constrain(catalog, "CvrM", inserter, "cCovPOFO", "True");
+        constrain(catalog, "BackCvrM", inserter, "cCovPOBI", "True");
+        constrain(catalog, "BackCvrM", inserter, "cCovPOBO", "True");
+        constrain(catalog, "Pmed", inserter, "cInsPrnF", "True");
+        constrain(catalog, "Pmed", inserter, "cInsPrnB", "True");
+        constrain(catalog, "Tmed", inserter, "cIntPrn", "True");
+    }
+}
+
+// Steps 8 to 10 and rule set D.
+void addJobAndServerOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
+{
+    if (has(catalog, "VQCollate1"))
+        addSwitch(catalog, "cJobStore", "Job storage");
+    if (has(catalog, "VxManagment"))
+        addSwitch(catalog, "cJobAccount", "Job accounting");
+    if (cupsppd::findAttr(ppd, "SupportsUserLogin", nullptr))
+        addSwitch(catalog, "cUserLogin", "User login");
+    if (cupsppd::findAttr(ppd, "JobFinishNotice", nullptr))
+        addSwitch(catalog, "cEmail", "Email notification");
+    if (cupsppd::findAttr(ppd, "SupportsCustomJobName", nullptr))
+        addSwitch(catalog, "cJobName", "Custom job name");
+    if (const ppd_attr_t *attr = cupsppd::findAttr(ppd, "SupportsPrivatePrint", nullptr)) {
+        const QByteArray value(attr->value ? attr->value : "");
+        if (value == "True")
+            addSwitch(catalog, "cPrivatePrint", "Private print");
+        else if (value != "False")
+            addSwitch(catalog, "ePrivatePrint", "Private print");
+    }
+    if (cupsppd::findAttr(ppd, "SupportsCustomBox", nullptr))
+        addSwitch(catalog, "cCustomBox", "Custom box");
+    constrain(catalog, "cJobAccount", "True", "cUserLogin", "True");
+
+    if (has(catalog, "VQSuperWatermark"))
+        addSwitch(catalog, "cSuper", "Super Watermark");
+
+    static const char *const printgate[][2] = {
+        { "PGTToggle", "Printgate" },
+        { "PGTDuplex", "Printgate Duplex" },
+        { "PGTTonersave", "Printgate Tonersave" },
+        { "PGTColorMode", "Printgate Color Mode" },
+    };
+    for (const auto &entry : printgate) {
+        auto *option = new vOption(QLatin1String(entry[0]), QLatin1String(entry[1]));
+        option->addChoice(QStringLiteral("Off"), QCoreApplication::translate("PGTTab", "Off"));
+        option->addChoice(QStringLiteral("On"), QCoreApplication::translate("PGTTab", "On"));
+        catalog->insertOption(option);
+    }
+}
+
+// Rule set E.
+void addProgramRules(vOptionCatalog *catalog)
+{
+    constrain(catalog, "cCovPOFI", "True", "Duplex", "None");
+    constrain(catalog, "cCovPOBO", "True", "Duplex", "None");
+    constrain(catalog, "cInsPrnB", "True", "Duplex", "None");
+    if (const vOption *mediaType = catalog->lookup(QStringLiteral("MediaType"))) {
+        for (const vChoice *choice : mediaType->choices()) {
+            if (choice->name() != QLatin1String("Transparency"))
+                catalog->addConstraint(QStringLiteral("MediaType"), choice->name(), QStringLiteral("cIntBut"), kTrue);
+        }
+    }
+    static const char *const rules[][4] = {
+        { "cCovBut", "True", "Coll", "False" },      { "cInsBut", "True", "Coll", "False" },
+        { "cIntBut", "True", "Coll", "False" },      { "cJobStore", "True", "Coll", "False" },
+        { "cSuper", "True", "Coll", "False" },       { "PGTToggle", "Off", "PGTDuplex", "On" },
+        { "PGTToggle", "Off", "PGTTonersave", "On" }, { "PGTToggle", "Off", "PGTColorMode", "On" },
+        { "PGTDuplex", "On", "Duplex", "None" },     { "PGTTonersave", "On", "Tsav", "Off" },
+        { "PGTColorMode", "On", "ColorModel", "CMYK" }, { "PGTColorMode", "On", "ColorModel", "RGB" },
+        { "PGTToggle", "On", "cJobAccount", "True" }, { "PGTToggle", "On", "cUserLogin", "True" },
+        { "PGTToggle", "On", "cJobStore", "True" },  { "PGTToggle", "On", "cCovBut", "True" },
+        { "PGTToggle", "On", "cInsBut", "True" },    { "PGTToggle", "On", "cIntBut", "True" },
+        { "Wren", "False", "Wflg", "True" },         { "ColorModel", "Gray", "Wclr", "Red" },
+        { "ColorModel", "Gray", "Wclr", "Green" },   { "ColorModel", "Gray", "Wclr", "Blue" },
+    };
+    for (const auto &rule : rules)
+        constrain(catalog, rule[0], rule[1], rule[2], rule[3]);
+}
+
+void assignPriorities(vOptionCatalog *catalog)
+{
+    static const struct {
+        int level;
+        std::initializer_list<const char *> keywords;
+    } levels[] = {
+        { 0, { "Option17", "PGTToggle" } },
+        { 1, { "PGTTonersave", "PGTColorMode", "Option8", "Option18", "Option19", "Option20", "Option21", "Option22",
+               "Option23", "Option24", "Option25", "Option26", "Option27", "Option28", "Option01" } },
+        { 2, { "InputSlot", "ColorModel", "Wren" } },
+        { 3, { "PageSize", "MediaType", "Crep", "Wclr", "Wang" } },
+        { 4, { "PGTDuplex", "VQBooklet" } },
+        { 5, { "Wflg", "Wtrans", "Cadj", "Duplex", "Tsav", "Resolution", "RCM" } },
+        { 6, { "WTyp", "cBiFld", "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "VIR", "GBTn", "VMoirePrevention",
+               "VQGlossmode", "CaHueMaster", "CaHr", "CaHy", "CaHg", "CaHc", "CaHb", "CaHm", "Cast", "Cabt", "Cact",
+               "CaCR", "CaMG", "CaYB", "Fold", "FldA", "Sep", "Stpl", "cStpl", "Pnch", "cPnch", "Rotate" } },
+        { 7, { "cCovBut", "cIntBut", "cInsBut", "VQCollate1", "cJobAccount", "cUserLogin", "cJobStore" } },
+        { 8, { "cCovTRad", "cCovBRad", "cCovPOFO", "cCovPOFI", "cCovPOBO", "cCovPOBI", "cInsPrnF", "cInsPrnB",
+               "cIntPrn", "CvrM", "BackCvrM", "Pmed", "Tmed", "cSuper" } },
+        { 9, { "OutputBin", "VQSuperWatermark" } },
+        { 10, { "Coll" } },
+    };
+    for (const auto &entry : levels) {
+        for (const char *keyword : entry.keywords)
+            catalog->setPriority(QLatin1String(keyword), entry.level);
+    }
+}
+
+// Rule set F: three-way cupsUIConstraints, with finishing choices mapped to
+// the pseudo options that stand for them.
+void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
+{
+    for (const ppd_attr_t *attr = cupsppd::findAttr(ppd, "cupsUIConstraints", nullptr); attr;
+         attr = cupsppd::findNextAttr(ppd, "cupsUIConstraints", nullptr)) {
+        if (!attr->value)
+            continue;
+        // Each member with the pairs it may stand for: one, or several when
+        // the line names an option without a choice.
+        QList<QList<Pair>> members;
+        const QStringList parts = latin1(attr->value).split(QLatin1Char('*'));
+        for (const QString &part : parts) {
+            const QStringList pieces = part.split(QLatin1Char(' '));
+            if (pieces.at(0).isEmpty())
+                continue;
+            const QString keyword = constraintKeyword(ppd, pieces.at(0).toLatin1().constData());
+            // A lone keyword names the option without a choice; a keyword
+            // and a choice are split at single blanks, so two blanks leave
+            // an empty choice that no option has and the line is dropped.
+            bool choiceless = true;
+            for (int i = 1; i < pieces.size(); ++i)
+                choiceless = choiceless && pieces.at(i).isEmpty();
+            QStringList choices;
+            if (choiceless)
+                choices = constraintChoices(catalog, keyword, QString());
+            else
+                choices << pieces.at(1);
+            QList<Pair> alternatives;
+            for (const QString &choice : qAsConst(choices)) {
+                Pair pair;
+                if (choice == QLatin1String("Bifold"))
+                    pair = { QStringLiteral("cBiFld"), kTrue };
+                else if (choice == QLatin1String("Trifold"))
+                    pair = { QStringLiteral("cTriFld"), kTrue };
+                else if (choice == QLatin1String("Zfold"))
+                    pair = { QStringLiteral("cTriFldZ"), kTrue };
+                else if (choice == QLatin1String("EngrFold"))
+                    pair = { QStringLiteral("cEngrFld"), kTrue };
+                else if (keyword == QLatin1String("Stpl"))
+                    pair = { QStringLiteral("cStpl"), kTrue };
+                else if (keyword == QLatin1String("Pnch"))
+                    pair = { QStringLiteral("cHole"), kTrue };
+                else
+                    pair = { keyword, choice };
+                if (!alternatives.contains(pair))
+                    alternatives.append(pair);
+            }
+            members.append(alternatives);
+        }
+        // Only three-way lines take effect; a choiceless member yields one
+        // group per choice it stands for.
+        if (members.size() != 3)
+            continue;
+        for (const Pair &a : qAsConst(members.at(0))) {
+            for (const Pair &b : qAsConst(members.at(1))) {
+                for (const Pair &c : qAsConst(members.at(2)))
+                    catalog->addGroupConstraint({ a, b, c });
+            }
+        }
+    }
+}
+
+// Rule set G.
+void addProgramGroups(vOptionCatalog *catalog)
+{
+    catalog->addGroupConstraint({ { "VQBooklet", "Left" }, { "Option22", "False" }, { "cStpl", "True" } });
+    catalog->addGroupConstraint({ { "VQBooklet", "Right" }, { "Option22", "False" }, { "cStpl", "True" } });
+    catalog->addGroupConstraint({ { "VQBooklet", "None" }, { "PageSize", "Statement" }, { "cStpl", "True" } });
+    catalog->addGroupConstraint({ { "VQBooklet", "None" }, { "PageSize", "A5" }, { "cStpl", "True" } });
+    if (!has(catalog, "Option24"))
+        return;
+    static const struct {
+        const char *fold;
+        std::initializer_list<const char *> sizes;
+    } folds[] = {
+        { "Bifold", { "B4", "P12X18", "P8K", "A3", "SRA3", "Tabloid", "Legal", "OficioII" } },
+        { "Trifold", { "A3", "Tabloid" } },
+        { "Zfold", { "A3", "Tabloid" } },
+    };
+    for (const auto &entry : folds) {
+        for (const char *size : entry.sizes) {
+            catalog->addGroupConstraint(
+                { { "FldA", entry.fold }, { "PageSize", size }, { "OutputBin", "FLDTRAY" } });
+        }
+    }
+    catalog->addGroupConstraint({ { "FldA", "Bifold" }, { "Option24", "False" }, { "OutputBin", "FDStackerA" } });
+    catalog->addGroupConstraint({ { "FldA", "Bifold" }, { "Option24", "False" }, { "OutputBin", "FDStackerB" } });
+    catalog->addGroupConstraint({ { "FldA", "Trifold" }, { "Option24", "False" }, { "OutputBin", "FDStackerB" } });
+}
+
+// Gives `target`=`targetChoice` every conflict of `keyword`=`choice` whose
+// option ranks below `target`.
+void copyWeakerConflicts(vOptionCatalog *catalog, const char *keyword, const char *choice, const char *target,
+                         const char *targetChoice)
+{
+    const vOption *targetOption = catalog->lookup(QLatin1String(target));
+    for (const ChoiceRef &ref : conflictsOf(catalog, QLatin1String(keyword), QLatin1String(choice))) {
+        if (ref.first->priority() > targetOption->priority())
+            catalog->addConstraint(QLatin1String(target), QLatin1String(targetChoice), ref.first->keyword(),
+                                   ref.second->name());
+    }
+}
+
+// Rule set H.
+void addDerivedRules(vOptionCatalog *catalog)
+{
+    const vOption *coll = catalog->lookup(QStringLiteral("Coll"));
+    if (coll && has(catalog, "Option18") && coll->hasChoice(kFalse))
+        copyWeakerConflicts(catalog, "Coll", "False", "Option18", "None");
+    if (has(catalog, "Duplex") && has(catalog, "PGTDuplex")) {
+        copyWeakerConflicts(catalog, "Duplex", "DuplexTumble", "PGTDuplex", "On");
+        copyWeakerConflicts(catalog, "Duplex", "DuplexNoTumble", "PGTDuplex", "On");
+    }
+    if (const vOption *collate = catalog->lookup(QStringLiteral("VQCollate1"))) {
+        for (const vChoice *choice : collate->choices()) {
+            if (choice->name() != QLatin1String("None"))
+                catalog->addConstraint(QStringLiteral("Option18"), QStringLiteral("None"), QStringLiteral("VQCollate1"),
+                                       choice->name());
+        }
+    }
+    constrain(catalog, "Option18", "None", "cPrivatePrint", "True");
+    constrain(catalog, "Option18", "None", "cCustomBox", "True");
+}
+
+bool anyFilterContains(const ppd_file_t *ppd, const char *needle)
+{
+    for (int i = 0; i < ppd->num_filters; ++i) {
+        if (ppd->filters[i] && std::strstr(ppd->filters[i], needle))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void loadPPDOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
+{
+    cupsppd::localize(ppd);
+    catalog->setRasterFilter(anyFilterContains(ppd, "ras") || anyFilterContains(ppd, "pdf"));
+    catalog->setModelName(QString::fromUtf8(ppd->modelname ? ppd->modelname : ""));
+
+    readOptions(ppd, catalog);
+    readUIConstraints(ppd, catalog);
+    for (vOption *option : catalog->allOptions()) {
+        if (option->defaultChoice())
+            option->selectChoice(option->defaultChoice());
+    }
+    addFinishingModes(catalog);
+    addCoverModes(catalog);
+    addJobAndServerOptions(ppd, catalog);
+    addProgramRules(catalog);
+    assignPriorities(catalog);
+    readCupsUIConstraints(ppd, catalog);
+    addProgramGroups(catalog);
+    addDerivedRules(catalog);
+    catalog->setVpslFilter(anyFilterContains(ppd, "velfilter_vpsl_H"));
+}
+
+namespace {
+
+// The PPD of a queue of the server we talk to, in one request. libcups'
+// own fetch first asks where the queue lives, which doubles the cost of
+// looking at many queues; it remains the way for queues held elsewhere.
+QString fetchLocalPPD(const QString &queue)
+{
+    char path[1024];
+    const int fd = cupsTempFd(path, sizeof(path));
+    if (fd < 0)
+        return QString();
+    const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    const http_status_t status = cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), fd);
+    ::close(fd);
+    if (status != HTTP_STATUS_OK) {
+        ::unlink(path);
+        return QString();
+    }
+    return QFile::decodeName(path);
+}
+
+} // namespace
+
+FetchedPPD::FetchedPPD(const QString &queue)
+{
+    m_tempFile = fetchLocalPPD(queue);
+    if (m_tempFile.isEmpty()) {
+        const char *path = cupsppd::fetchPPD(queue.toUtf8().constData());
+        if (!path)
+            return;
+        m_tempFile = QFile::decodeName(path);
+    }
+    m_ppd = cupsppd::openFile(QFile::encodeName(m_tempFile).constData());
+}
+
+FetchedPPD::~FetchedPPD()
+{
+    if (m_ppd)
+        cupsppd::close(m_ppd);
+    if (!m_tempFile.isEmpty())
+        ::unlink(QFile::encodeName(m_tempFile).constData());
+}
+
+std::unique_ptr<vOptionCatalog> loadPPDFile(const QString &path)
+{
+    ppd_file_t *ppd = cupsppd::openFile(QFile::encodeName(path).constData());
+    if (!ppd)
+        return nullptr;
+    auto catalog = std::make_unique<vOptionCatalog>();
+    loadPPDOptions(ppd, catalog.get());
+    cupsppd::close(ppd);
+    return catalog;
+}
+
+std::unique_ptr<vOptionCatalog> loadTrustedPPDFile(const QString &path)
+{
+    // Real drivers' PPDs reach a few MiB; nothing a profile summary needs is larger.
+    const off_t limit = 32 * 1024 * 1024;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != ::geteuid())
+        || (st.st_mode & (S_IWGRP | S_IWOTH)) || st.st_size > limit) {
+        ::close(fd);
+        return nullptr;
+    }
+    // libcups closes the descriptor it is given.
+    ppd_file_t *ppd = cupsppd::openFd(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    ::close(fd);
+    if (!ppd)
+        return nullptr;
+    auto catalog = std::make_unique<vOptionCatalog>();
+    loadPPDOptions(ppd, catalog.get());
+    cupsppd::close(ppd);
+    return catalog;
+}
+
+std::unique_ptr<vOptionCatalog> loadQueueCatalog(const QString &queue)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest)
+        return nullptr;
+    cupsFreeDests(1, dest);
+    const FetchedPPD fetched(queue);
+    if (!fetched.ppd())
+        return nullptr;
+    auto catalog = std::make_unique<vOptionCatalog>();
+    loadPPDOptions(fetched.ppd(), catalog.get());
+    catalog->setQueueName(queue);
+    return catalog;
+}
