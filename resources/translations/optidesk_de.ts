@@ -1642,4 +1642,69 @@ Die Liste wird neu geladen.</translation>
         <translation>Der Server hat mit dem HTTP-Status %1 geantwortet.</translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation>Aufruf: optidesk-cli BEFEHL ...
+  list                          die Drucker des Herstellers mit Gerät und Zustand
+  show QUEUE [--json]           jede Option, ihr Wert, woher er kommt und was gerade gesperrt ist
+  set QUEUE KEY=VALUE... [--dry-run]
+                                übernimmt Werte wie das Programm (Exit-Status 3 bei einem Konflikt)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit-Status: 0 erledigt, 1 Fehler, 2 falscher Aufruf, 3 Konflikt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation>„%1“ ist keiner der Drucker des Herstellers, oder seine PPD-Datei ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation>Nicht KEY=VALUE: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation>„%1“ hat keine Option „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation>„%1“ ist keine Auswahl von %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation>Der Wert von %1 enthält ein Steuerzeichen, das das Drucksystem nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation>Diese Einstellungen passen nicht zusammen, daher wurde nichts übernommen:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation>Die PPD-Datei des Druckers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden, daher wurde nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>Es gibt kein Profil „%1“.</translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation>Das Profil konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation>optidesk-cli läuft nicht als root: Es ändert Ihre eigenen Druckeinstellungen. Starten Sie es als Sie selbst.</translation>
+    </message>
+</context>
 </TS>

@@ -1635,4 +1635,62 @@ Reloading list now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1642,4 +1642,69 @@ Recargando la lista.</translation>
         <translation>El servidor ha respondido con el estado HTTP %1.</translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation>Uso: optidesk-cli ORDEN ...
+  list                          las impresoras del fabricante, con dispositivo y estado
+  show QUEUE [--json]           cada opción, su valor, su procedencia y lo que está bloqueado
+  set QUEUE KEY=VALUE... [--dry-run]
+                                aplica valores como el panel (estado de salida 3 si hay un conflicto)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Estado de salida: 0 hecho, 1 error, 2 uso, 3 conflicto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation>«%1» no es una impresora del fabricante, o no se ha podido leer su archivo PPD.</translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation>No tiene la forma KEY=VALUE: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation>«%1» no tiene la opción «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation>«%1» no es una opción de %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation>El valor de %1 contiene un carácter de control que el sistema de impresión no puede guardar.</translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation>Estos ajustes no pueden usarse juntos, así que no se ha aplicado nada:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation>No se ha podido leer el archivo PPD de la impresora.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>No se han podido guardar sus ajustes, así que no se ha aplicado nada.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>No existe el perfil «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation>No se ha podido importar el perfil.</translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation>optidesk-cli no se ejecuta como root: cambia sus propios ajustes de impresión. Ejecútelo con su propia cuenta.</translation>
+    </message>
+</context>
 </TS>

@@ -1642,4 +1642,69 @@ Rechargement de la liste.</translation>
         <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation>Utilisation : optidesk-cli COMMANDE ...
+  list                          les imprimantes du fabricant, avec périphérique et état
+  show QUEUE [--json]           chaque option, sa valeur, sa provenance et ce qui est bloqué
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applique des valeurs comme le panneau (code de sortie 3 en cas de conflit)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Codes de sortie : 0 terminé, 1 erreur, 2 utilisation, 3 conflit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation>« %1 » n&apos;est pas une imprimante du fabricant, ou son fichier PPD n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation>Pas de la forme KEY=VALUE : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation>« %1 » n&apos;a pas d&apos;option « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation>« %1 » n&apos;est pas un choix de %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation>La valeur de %1 contient un caractère de contrôle que le système d&apos;impression ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation>Ces réglages ne peuvent pas être utilisés ensemble, rien n&apos;a donc été appliqué :</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation>Le fichier PPD de l&apos;imprimante n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés, rien n&apos;a donc été appliqué.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>Il n&apos;y a pas de profil « %1 ».</translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation>Le profil n&apos;a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation>optidesk-cli ne s&apos;exécute pas en tant que root : il modifie vos propres réglages d&apos;impression. Lancez-le sous votre propre compte.</translation>
+    </message>
+</context>
 </TS>

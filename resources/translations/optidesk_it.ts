@@ -1642,4 +1642,69 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <translation>Il server ha risposto con lo stato HTTP %1.</translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation>Uso: optidesk-cli COMANDO ...
+  list                          le stampanti del produttore, con dispositivo e stato
+  show QUEUE [--json]           ogni opzione, il suo valore, da dove viene e che cosa è bloccato
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applica valori come il pannello (stato di uscita 3 in caso di conflitto)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Stato di uscita: 0 fatto, 1 errore, 2 uso, 3 conflitto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation>«%1» non è una stampante del produttore, oppure non è stato possibile leggere il suo file PPD.</translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation>Non nella forma KEY=VALUE: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation>«%1» non ha l&apos;opzione «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation>«%1» non è una scelta di %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation>Il valore di %1 contiene un carattere di controllo che il sistema di stampa non può memorizzare.</translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation>Queste impostazioni non si possono usare insieme, quindi non è stato applicato nulla:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation>Non è stato possibile leggere il file PPD della stampante.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Non è stato possibile salvare le impostazioni, quindi non è stato applicato nulla.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>Non esiste il profilo «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation>Non è stato possibile importare il profilo.</translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation>optidesk-cli non viene eseguito come root: modifica le impostazioni di stampa personali. Eseguirlo con il proprio account.</translation>
+    </message>
+</context>
 </TS>

@@ -1642,4 +1642,69 @@ Recarregando a lista.</translation>
         <translation>O servidor respondeu com o estado HTTP %1.</translation>
     </message>
 </context>
+<context>
+    <name>OptideskCli</name>
+    <message>
+        <source>Usage: optidesk-cli COMMAND ...
+  list                          the maker&apos;s printers with device and state
+  show QUEUE [--json]           every option, its value, where it comes from, and what is blocked
+  set QUEUE KEY=VALUE... [--dry-run]
+                                applies values as the panel does (exit status 3 on a conflict)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
+        <translation>Utilização: optidesk-cli COMANDO ...
+  list                          as impressoras do fabricante, com dispositivo e estado
+  show QUEUE [--json]           cada opção, o seu valor, a sua origem e o que está bloqueado
+  set QUEUE KEY=VALUE... [--dry-run]
+                                aplica valores como o painel (estado de saída 3 num conflito)
+  profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
+  --help, --version
+Estado de saída: 0 concluído, 1 erro, 2 utilização, 3 conflito.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
+        <translation>«%1» não é uma impressora do fabricante, ou não foi possível ler o seu ficheiro PPD.</translation>
+    </message>
+    <message>
+        <source>Not KEY=VALUE: %1</source>
+        <translation>Não está na forma KEY=VALUE: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no option &quot;%2&quot;.</source>
+        <translation>«%1» não tem a opção «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of %2 (%3): %4</source>
+        <translation>«%1» não é uma escolha de %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a control character, which the print system cannot store.</source>
+        <translation>O valor de %1 contém um carácter de controlo que o sistema de impressão não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>These settings cannot be used together, so nothing was applied:</source>
+        <translation>Estas definições não podem ser usadas em conjunto, por isso nada foi aplicado:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s PPD file could not be read.</source>
+        <translation>Não foi possível ler o ficheiro PPD da impressora.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved, so nothing was applied.</source>
+        <translation>Não foi possível guardar as suas definições, por isso nada foi aplicado.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>Não existe o perfil «%1».</translation>
+    </message>
+    <message>
+        <source>The profile could not be imported.</source>
+        <translation>Não foi possível importar o perfil.</translation>
+    </message>
+    <message>
+        <source>optidesk-cli does not run as root: it changes your own print settings. Run it as yourself.</source>
+        <translation>O optidesk-cli não é executado como root: altera as suas próprias definições de impressão. Execute-o com a sua conta.</translation>
+    </message>
+</context>
 </TS>

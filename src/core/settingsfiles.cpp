@@ -317,6 +317,21 @@ QString readValue(const QString &key)
     return QString();
 }
 
+ValueHash readAllValues(const QString &path)
+{
+    ValueHash values;
+    QStringList lines;
+    if (!readLines(path, &lines))
+        return values;
+    // In file order, so repeated keys keep their order.
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString key = keyOf(*it);
+        if (!key.isEmpty())
+            values.insert(key, decodeStoredValue(key, storedTextOf(*it)));
+    }
+    return values;
+}
+
 QStringList readValues(const QString &key)
 {
     QStringList lines;

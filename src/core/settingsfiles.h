@@ -69,6 +69,8 @@ bool writeProfileFile(const QString &path, const ValueHash &values, const QStrin
 // 1 MiB of it; anything else reads as missing.
 QString readValue(const QString &key);
 QStringList readValues(const QString &key);
+// Every entry of a values or profile file, decoded as readValue decodes.
+ValueHash readAllValues(const QString &path);
 // Why the last read refused a file that was there (empty when none was);
 // taking it clears it, so the window reports each refusal once.
 QString takeValuesFileProblem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constraintreason.h"
+
 #include <QString>
 
 class QWidget;
@@ -53,7 +55,3 @@ void clear(QWidget *title);
 void mark(QWidget *title, const QString &reason);
 }
 
-// "Not available with Media type: Transparency": what blocks a choice, in
-// the user's language (empty when nothing does). A three-way block names
-// both other choices.
-QString blockReason(const vChoice *choice);
