@@ -1707,4 +1707,27 @@ Exit-Status: 0 erledigt, 1 Fehler, 2 falscher Aufruf, 3 Konflikt.</translation>
         <translation>optidesk-cli läuft nicht als root: Es ändert Ihre eigenen Druckeinstellungen. Starten Sie es als Sie selbst.</translation>
     </message>
 </context>
+<context>
+    <name>Optidesk</name>
+    <message>
+        <source>Usage: optidesk [-t|--telemetry true|false] [Qt options]
+The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s CUPS queues.
+  -t, --telemetry true|false   record whether you agree to data collection, then exit
+  -h, --help                   show this help, then exit
+      --version                show the version, then exit
+Other options are Qt&apos;s (for example -platform or -style).
+Without a display, use optidesk-cli.</source>
+        <translation>Aufruf: optidesk [-t|--telemetry true|false] [Qt-Optionen]
+Das Druckereinstellungsprogramm Velmora Optidesk: Ihre Standardeinstellungen für die CUPS-Warteschlangen des Herstellers.
+  -t, --telemetry true|false   festhalten, ob Sie der Datenerhebung zustimmen, dann beenden
+  -h, --help                   diese Hilfe zeigen, dann beenden
+      --version                die Version zeigen, dann beenden
+Weitere Optionen sind die von Qt (zum Beispiel -platform oder -style).
+Ohne Bildschirm verwenden Sie optidesk-cli.</translation>
+    </message>
+    <message>
+        <source>optidesk needs a graphical desktop, and no display was found (DISPLAY is not set). Without one, use optidesk-cli.</source>
+        <translation>optidesk braucht eine grafische Arbeitsumgebung, und es wurde kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Ohne einen verwenden Sie optidesk-cli.</translation>
+    </message>
+</context>
 </TS>

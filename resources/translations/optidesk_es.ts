@@ -1707,4 +1707,27 @@ Estado de salida: 0 hecho, 1 error, 2 uso, 3 conflicto.</translation>
         <translation>optidesk-cli no se ejecuta como root: cambia sus propios ajustes de impresión. Ejecútelo con su propia cuenta.</translation>
     </message>
 </context>
+<context>
+    <name>Optidesk</name>
+    <message>
+        <source>Usage: optidesk [-t|--telemetry true|false] [Qt options]
+The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s CUPS queues.
+  -t, --telemetry true|false   record whether you agree to data collection, then exit
+  -h, --help                   show this help, then exit
+      --version                show the version, then exit
+Other options are Qt&apos;s (for example -platform or -style).
+Without a display, use optidesk-cli.</source>
+        <translation>Uso: optidesk [-t|--telemetry true|false] [opciones de Qt]
+El panel de ajustes de impresión Velmora Optidesk: sus valores predeterminados para las colas CUPS del fabricante.
+  -t, --telemetry true|false   registra si acepta la recogida de datos y termina
+  -h, --help                   muestra esta ayuda y termina
+      --version                muestra la versión y termina
+Las demás opciones son las de Qt (por ejemplo -platform o -style).
+Sin pantalla, use optidesk-cli.</translation>
+    </message>
+    <message>
+        <source>optidesk needs a graphical desktop, and no display was found (DISPLAY is not set). Without one, use optidesk-cli.</source>
+        <translation>optidesk necesita un escritorio gráfico y no se ha encontrado ninguna pantalla (DISPLAY no está definida). Sin pantalla, use optidesk-cli.</translation>
+    </message>
+</context>
 </TS>

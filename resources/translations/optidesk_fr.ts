@@ -1707,4 +1707,27 @@ Codes de sortie : 0 terminé, 1 erreur, 2 utilisation, 3 conflit.</translation>
         <translation>optidesk-cli ne s&apos;exécute pas en tant que root : il modifie vos propres réglages d&apos;impression. Lancez-le sous votre propre compte.</translation>
     </message>
 </context>
+<context>
+    <name>Optidesk</name>
+    <message>
+        <source>Usage: optidesk [-t|--telemetry true|false] [Qt options]
+The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s CUPS queues.
+  -t, --telemetry true|false   record whether you agree to data collection, then exit
+  -h, --help                   show this help, then exit
+      --version                show the version, then exit
+Other options are Qt&apos;s (for example -platform or -style).
+Without a display, use optidesk-cli.</source>
+        <translation>Utilisation : optidesk [-t|--telemetry true|false] [options de Qt]
+Le panneau de réglages d&apos;impression Velmora Optidesk : vos réglages par défaut pour les files CUPS du fabricant.
+  -t, --telemetry true|false   enregistrer si vous acceptez la collecte de données, puis quitter
+  -h, --help                   afficher cette aide, puis quitter
+      --version                afficher la version, puis quitter
+Les autres options sont celles de Qt (par exemple -platform ou -style).
+Sans écran, utilisez optidesk-cli.</translation>
+    </message>
+    <message>
+        <source>optidesk needs a graphical desktop, and no display was found (DISPLAY is not set). Without one, use optidesk-cli.</source>
+        <translation>optidesk a besoin d&apos;un bureau graphique, et aucun écran n&apos;a été trouvé (DISPLAY n&apos;est pas défini). Sans écran, utilisez optidesk-cli.</translation>
+    </message>
+</context>
 </TS>

@@ -1707,4 +1707,27 @@ Stato di uscita: 0 fatto, 1 errore, 2 uso, 3 conflitto.</translation>
         <translation>optidesk-cli non viene eseguito come root: modifica le impostazioni di stampa personali. Eseguirlo con il proprio account.</translation>
     </message>
 </context>
+<context>
+    <name>Optidesk</name>
+    <message>
+        <source>Usage: optidesk [-t|--telemetry true|false] [Qt options]
+The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s CUPS queues.
+  -t, --telemetry true|false   record whether you agree to data collection, then exit
+  -h, --help                   show this help, then exit
+      --version                show the version, then exit
+Other options are Qt&apos;s (for example -platform or -style).
+Without a display, use optidesk-cli.</source>
+        <translation>Uso: optidesk [-t|--telemetry true|false] [opzioni di Qt]
+Il pannello delle impostazioni di stampa Velmora Optidesk: le impostazioni predefinite personali per le code CUPS del produttore.
+  -t, --telemetry true|false   registra se si accetta la raccolta dei dati, poi esce
+  -h, --help                   mostra questo aiuto, poi esce
+      --version                mostra la versione, poi esce
+Le altre opzioni sono quelle di Qt (per esempio -platform o -style).
+Senza schermo, usare optidesk-cli.</translation>
+    </message>
+    <message>
+        <source>optidesk needs a graphical desktop, and no display was found (DISPLAY is not set). Without one, use optidesk-cli.</source>
+        <translation>optidesk richiede un desktop grafico e non è stato trovato alcuno schermo (DISPLAY non è impostato). Senza schermo, usare optidesk-cli.</translation>
+    </message>
+</context>
 </TS>

@@ -1707,4 +1707,27 @@ Estado de saída: 0 concluído, 1 erro, 2 utilização, 3 conflito.</translation
         <translation>O optidesk-cli não é executado como root: altera as suas próprias definições de impressão. Execute-o com a sua conta.</translation>
     </message>
 </context>
+<context>
+    <name>Optidesk</name>
+    <message>
+        <source>Usage: optidesk [-t|--telemetry true|false] [Qt options]
+The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s CUPS queues.
+  -t, --telemetry true|false   record whether you agree to data collection, then exit
+  -h, --help                   show this help, then exit
+      --version                show the version, then exit
+Other options are Qt&apos;s (for example -platform or -style).
+Without a display, use optidesk-cli.</source>
+        <translation>Utilização: optidesk [-t|--telemetry true|false] [opções do Qt]
+O painel de definições de impressão Velmora Optidesk: as suas predefinições para as filas CUPS do fabricante.
+  -t, --telemetry true|false   regista se aceita a recolha de dados e termina
+  -h, --help                   mostra esta ajuda e termina
+      --version                mostra a versão e termina
+As restantes opções são as do Qt (por exemplo -platform ou -style).
+Sem ecrã, utilize o optidesk-cli.</translation>
+    </message>
+    <message>
+        <source>optidesk needs a graphical desktop, and no display was found (DISPLAY is not set). Without one, use optidesk-cli.</source>
+        <translation>O optidesk precisa de um ambiente gráfico e não foi encontrado nenhum ecrã (DISPLAY não está definido). Sem ecrã, utilize o optidesk-cli.</translation>
+    </message>
+</context>
 </TS>

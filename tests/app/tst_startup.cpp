@@ -15,6 +15,8 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private slots:
+    void answersOnTheTerminal_data();
+    void answersOnTheTerminal();
     void telemetrySwitch_data();
     void telemetrySwitch();
     void telemetrySwitchReplacesLongerFile();
@@ -181,6 +183,49 @@ void TestStartup::programOpensWindowForNormalUser()
     QVERIFY(!process.waitForFinished(3000));
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
+}
+
+// --help and --version answer on the terminal without a window, and
+// without a display the panel says so in one line instead of Qt's abort.
+void TestStartup::answersOnTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("version") << QStringList({ "--version" }) << 0 << "optidesk 1.0.0\n" << "";
+    QTest::newRow("help") << QStringList({ "--help" }) << 0 << "--telemetry" << "";
+    QTest::newRow("short help among Qt's options") << QStringList({ "-style", "Fusion", "-h" }) << 0
+                                                   << "optidesk-cli" << "";
+    QTest::newRow("no display") << QStringList() << 1 << ""
+                                << QCoreApplication::translate("Optidesk", "optidesk needs a graphical desktop, and "
+                                                                           "no display was found (DISPLAY is not "
+                                                                           "set). Without one, use optidesk-cli.")
+                                       + "\n";
+}
+
+void TestStartup::answersOnTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QLatin1String(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(OPTIDESK_BINARY), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QString stdoutText = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString stderrText = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(stdoutText.contains(out), qPrintable(stdoutText));
+    if (err.isEmpty())
+        QVERIFY2(stderrText.isEmpty(), qPrintable(stderrText));
+    else
+        QCOMPARE(stderrText, err);
 }
 
 QTEST_MAIN(TestStartup)
