@@ -14,6 +14,8 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
     # Real drivers' PPDs that the loader is compared with libcups on.
     packages+=(clang locales cups-ppdc cups-filters printer-driver-hpcups printer-driver-gutenprint)
+    # Building and checking the Debian package.
+    packages+=(dpkg-dev lintian desktop-file-utils appstream man-db file)
 fi
 
 missing=()

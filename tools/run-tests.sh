@@ -61,6 +61,8 @@ if [ "${1:-}" != "--as-test-user" ]; then
     OPTIDESK_CI_WRITER=$writer bash "$harness/ci-selftest.sh" "$src/tools/run-tests.sh"
 
     bash "$harness/ci-setup.sh" "$writer" "$src"
+    # The Debian package: built, checked, installed, run and removed.
+    bash "$harness/package-test.sh" "$src"
     work=$(mktemp -d /tmp/optidesk-ci.XXXXXX)
     cp -a "$src/." "$work/src"
     rm -rf "$work/src/build"
