@@ -50,7 +50,7 @@ start_cups() {
 add_demo_queues() {
     for ppd in "$demo"/demo-*.ppd; do
         name=velmora-$(basename "$ppd" .ppd)
-        as_root lpadmin -p "$name" -E -v socket://127.0.0.1:9 -P "$ppd" -D "Optidesk demo (prints nowhere)" 2>/dev/null
+        as_root lpadmin -p "$name" -E -v optidesk-discard:/ -P "$ppd" -D "Optidesk demo (prints nowhere)" 2>/dev/null
         echo "Added demo queue $name"
     done
 }

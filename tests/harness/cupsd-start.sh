@@ -21,15 +21,22 @@ cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 # fixture PPDs name: on a machine without the driver a queue whose filter
 # is missing cannot print and says so in its state.
 serverbin=$state/serverbin
-mkdir -p "$serverbin/filter"
+mkdir -p "$serverbin/filter" "$serverbin/backend"
 for dir in /usr/lib/cups/*; do
-    [ "$(basename "$dir")" = filter ] || ln -s "$dir" "$serverbin/$(basename "$dir")"
+    case $(basename "$dir") in
+        filter|backend) ;;
+        *) ln -s "$dir" "$serverbin/$(basename "$dir")" ;;
+    esac
 done
-for filter in /usr/lib/cups/filter/*; do
-    ln -s "$filter" "$serverbin/filter/$(basename "$filter")"
+for program in /usr/lib/cups/filter/* /usr/lib/cups/backend/*; do
+    [ -e "$program" ] || continue
+    ln -s "$program" "$serverbin/$(basename "$(dirname "$program")")/$(basename "$program")"
 done
+# The demo queues' device, as the installation puts it beside CUPS' own.
+cp "$(dirname "$0")/../../tools/demo/optidesk-discard" "$serverbin/backend/optidesk-discard"
+chmod 755 "$serverbin/backend/optidesk-discard"
 for name in velfilter_H velfilter_vpsl_H velfilter_ras_H rastertoacme; do
-    cp "$(dirname "$0")/standin-filter.sh" "$serverbin/filter/$name"
+    cp "$(dirname "$0")/../../tools/demo/standin-filter.sh" "$serverbin/filter/$name"
     chmod 755 "$serverbin/filter/$name"
 done
 
