@@ -9,13 +9,13 @@ packages=(
     libcups2-dev libssl-dev
     cups cups-daemon cups-client cups-ipp-utils cups-bsd
     sudo passwd xvfb xauth xfonts-base
-    python3 openssl
+    python3 openssl dpkg-dev file
 )
 if [ "${1:-}" = "--tests" ]; then
     # Real drivers' PPDs that the loader is compared with libcups on.
     packages+=(clang locales cups-ppdc cups-filters printer-driver-hpcups printer-driver-gutenprint)
     # Building and checking the Debian package.
-    packages+=(dpkg-dev lintian desktop-file-utils appstream man-db file)
+    packages+=(lintian desktop-file-utils appstream man-db)
 fi
 
 missing=()

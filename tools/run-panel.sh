@@ -1,5 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds and installs Optidesk, then starts it.
+# Installs what is missing, builds the Debian package of Optidesk and
+# installs it (remove it again with "sudo apt-get remove optidesk"), then
+# starts the panel.
 #
 #   bash tools/run-panel.sh [--yes] [panel arguments...]
 #
@@ -21,14 +23,15 @@ fi
 
 "$src/tools/install-deps.sh"
 
-prefix=/usr/local
-build=$src/build/release
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DOPTIDESK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
-as_root cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=/usr
+echo "Building the package (the first time takes a few minutes)..."
+deb=$(bash "$src/tools/build-package.sh" "$src/build/package")
+# --reinstall: a package of the same version built from changed sources
+# replaces the installed one.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb" >/dev/null
 libexec=$prefix/libexec/optidesk
 demo=$prefix/share/optidesk/demo
-echo "Installed $prefix/bin/optidesk"
+echo "Installed the package optidesk ($prefix/bin/optidesk); remove it with: sudo apt-get remove optidesk"
 
 # --- the local print system -------------------------------------------------
 start_cups() {
