@@ -233,10 +233,10 @@ int OptideskCli::set(const QString &queue, const QStringList &assignments, bool 
         }
         pairs.append({ assignment.left(equals), assignment.mid(equals + 1) });
     }
-    return apply(queue, pairs, dryRun);
+    return apply(queue, pairs, dryRun, false);
 }
 
-int OptideskCli::apply(const QString &queue, const QList<Assignment> &assignments, bool dryRun)
+int OptideskCli::apply(const QString &queue, const QList<Assignment> &assignments, bool dryRun, bool onlyOwnOptions)
 {
     if (!isMakerQueue(queue) || (installCurrentCatalog(loadQueueCatalog(queue)), !currentCatalog)) {
         m_err << tr("\"%1\" is not one of the maker's printers, or its PPD could not be read.").arg(queue) << '\n';
@@ -258,6 +258,8 @@ int OptideskCli::apply(const QString &queue, const QList<Assignment> &assignment
     }
     for (const Assignment &assignment : assignments) {
         const vOption *option = currentCatalog->lookup(assignment.first);
+        if ((!option || !option->fromPPD()) && onlyOwnOptions)
+            continue;
         if (!option || !option->fromPPD()) {
             m_err << tr("\"%1\" has no option \"%2\".").arg(queue, assignment.first) << '\n';
             return Error;
@@ -361,19 +363,13 @@ int OptideskCli::profile(const QStringList &arguments)
             return Done;
         }
         // Applied as the window applies a loaded profile: its values for the
-        // options this printer has.
-        if (!isMakerQueue(arguments.at(2)) || (installCurrentCatalog(loadQueueCatalog(arguments.at(2))), !currentCatalog)) {
-            m_err << tr("\"%1\" is not one of the maker's printers, or its PPD could not be read.").arg(arguments.at(2))
-                  << '\n';
-            return Error;
-        }
+        // options this printer has (apply leaves out the others).
         QList<Assignment> assignments;
         for (const QString &key : qAsConst(keys)) {
-            const vOption *option = currentCatalog->lookup(key);
-            if (option && option->fromPPD() && !values.value(key).isEmpty())
+            if (!key.startsWith(QLatin1Char('[')) && !values.value(key).isEmpty())
                 assignments.append({ key, values.value(key) });
         }
-        return apply(arguments.at(2), assignments, false);
+        return apply(arguments.at(2), assignments, false, true);
     }
     if (action == QLatin1String("export") && arguments.size() == 3) {
         QString problem;

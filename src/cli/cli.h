@@ -25,8 +25,11 @@ private:
     int profile(const QStringList &arguments);
     int usage();
     // Checks the assignments against the queue's model and applies (or,
-    // dry, prints) them; shared by "set" and "profile apply".
-    int apply(const QString &queue, const QList<QPair<QString, QString>> &assignments, bool dryRun);
+    // dry, prints) them; shared by "set" and "profile apply". With
+    // `onlyOwnOptions`, keys that are no PPD option of the queue (a profile
+    // made for another model) are left out instead of refused.
+    int apply(const QString &queue, const QList<QPair<QString, QString>> &assignments, bool dryRun,
+              bool onlyOwnOptions);
 
     QTextStream &m_out;
     QTextStream &m_err;
