@@ -16,6 +16,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(clang locales cups-ppdc cups-filters printer-driver-hpcups printer-driver-gutenprint)
     # Building and checking the Debian package.
     packages+=(lintian desktop-file-utils appstream man-db)
+    # The end-to-end suite: the panel over AT-SPI on its own desktop.
+    packages+=(python3-pyatspi at-spi2-core dbus-daemon x11-apps)
 fi
 
 missing=()

@@ -129,6 +129,10 @@
         <source>On</source>
         <translation>Ein</translation>
     </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Rotiert 180°</translation>
+    </message>
 </context>
 <context>
     <name>GeneralTab</name>
@@ -142,7 +146,7 @@
     </message>
     <message>
         <source>Media type</source>
-        <translation>Papiertyp</translation>
+        <translation>Medientyp</translation>
     </message>
     <message>
         <source>Source</source>
@@ -150,7 +154,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Ausgabefach</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -411,7 +415,7 @@
     </message>
     <message>
         <source>Enter a custom box number between 1 and 1000.</source>
-        <translation>Geben Sie eine Boxnummer zwischen 1 und 1000 ein.</translation>
+        <translation>Geben Sie für die eigene Box eine Nummer zwischen 1 und 1000 ein.</translation>
     </message>
     <message>
         <source>You must add an account ID to the list.</source>
@@ -481,7 +485,7 @@
     </message>
     <message>
         <source>Login user name</source>
-        <translation>Anmeldename</translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
@@ -537,7 +541,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Server and user credentials have been authenticated and policies have been applied.</source>
-        <translation>Server und Anmeldedaten wurden bestätigt und die Richtlinien wurden angewendet.</translation>
+        <translation>Server und Zugangsdaten des Benutzers wurden bestätigt und die Richtlinien wurden angewendet.</translation>
     </message>
     <message>
         <source>Credentials and policies will be checked again during printing.</source>
@@ -549,7 +553,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Server, Port, and Login user information must be filled out.</source>
-        <translation>Server, Port und Anmeldename müssen ausgefüllt sein.</translation>
+        <translation>Server, Port und Benutzername müssen ausgefüllt sein.</translation>
     </message>
     <message>
         <source>You must click Verify after making changes.</source>
@@ -564,11 +568,11 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     <name>PasswordPrompt</name>
     <message>
         <source>Password Prompt</source>
-        <translation>Passwortabfrage</translation>
+        <translation>Kennwortabfrage</translation>
     </message>
     <message>
         <source>Please enter the root password.</source>
-        <translation>Bitte geben Sie das Root-Passwort ein.</translation>
+        <translation>Bitte geben Sie das Root-Kennwort ein.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -638,7 +642,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Destination</source>
-        <translation>Ausgabeziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -646,7 +650,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Duplex</source>
-        <translation>Duplex</translation>
+        <translation>Beidseitig</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -702,7 +706,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Staple method</source>
-        <translation>Heftmethode</translation>
+        <translation>Heftart</translation>
     </message>
     <message>
         <source>Punch</source>
@@ -726,7 +730,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Halftone screen</source>
-        <translation>Halbtonraster</translation>
+        <translation>Rasterung</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -758,15 +762,15 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Color conversion</source>
-        <translation>Farbkonvertierung</translation>
+        <translation>Farbumwandlung</translation>
     </message>
     <message>
         <source>VIR</source>
-        <translation>VIR</translation>
+        <translation>Kantenglättung (VIR)</translation>
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Grautöne mit schwarzem Toner drucken</translation>
+        <translation>Grau mit schwarzem Toner drucken</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -778,7 +782,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Deckblattmodus</translation>
+        <translation>Deckblätter</translation>
     </message>
     <message>
         <source>Page insert</source>
@@ -786,7 +790,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Transparency interleaving</source>
-        <translation>Folienzwischenblätter</translation>
+        <translation>Folien mit Zwischenblättern</translation>
     </message>
     <message>
         <source>Job</source>
@@ -798,7 +802,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Job accounting</source>
-        <translation>Kostenstellen</translation>
+        <translation>Auftragsabrechnung</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -862,15 +866,15 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Private print</source>
-        <translation>Privater Druck</translation>
+        <translation>Vertraulicher Druck</translation>
     </message>
     <message>
         <source>Custom box</source>
-        <translation>Benutzerbox</translation>
+        <translation>Eigene Box</translation>
     </message>
     <message>
         <source>Custom watermark</source>
-        <translation>Benutzerdefiniertes Wasserzeichen</translation>
+        <translation>Eigenes Wasserzeichen</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
@@ -1147,7 +1151,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Bi-fold Mode</source>
-        <translation>Falzung in der Mitte</translation>
+        <translation>Mittenfalz</translation>
     </message>
     <message>
         <source>Tri-fold Mode</source>
@@ -1171,7 +1175,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Deckblatt</translation>
+        <translation>Deckblätter</translation>
     </message>
     <message>
         <source>Cover mode front</source>
@@ -1347,7 +1351,7 @@ Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>Settings applied.</source>
-        <translation>Einstellungen übernommen.</translation>
+        <translation>Einstellungen angewendet.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
@@ -1359,7 +1363,7 @@ Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
-        <translation>Der Ordner %1 gehört einem anderen Konto oder ist kein echter Ordner. Ihre Einstellungen können daher weder gelesen noch gespeichert werden: Es werden die Standardwerte der Drucker angezeigt, und „Anwenden“ ändert nichts. Bitten Sie Ihre Systemverwaltung, den Ordner zu entfernen.</translation>
+        <translation>Der Ordner %1 gehört einem anderen Konto oder ist kein echter Ordner. Ihre Einstellungen können daher weder gelesen noch gespeichert werden: Es werden die Standardeinstellungen der Drucker angezeigt, und „Anwenden“ ändert nichts. Bitten Sie Ihre Systemverwaltung, den Ordner zu entfernen.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
@@ -1367,7 +1371,7 @@ Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
-        <translation>Ihre gespeicherten Einstellungen für diesen Drucker wurden nicht gelesen: %1 Stattdessen werden die Standardwerte des Druckers angezeigt; „Anwenden“ ersetzt die Datei.</translation>
+        <translation>Ihre gespeicherten Einstellungen für diesen Drucker wurden nicht gelesen: %1 Stattdessen werden die Standardeinstellungen des Druckers angezeigt; „Anwenden“ ersetzt die Datei.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
@@ -1419,7 +1423,7 @@ Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
-        <translation>Die von Desktop-Anwendungen gespeicherten Druckeinstellungen wurden an die neuen Standardwerte angepasst:</translation>
+        <translation>Die von Desktop-Anwendungen gespeicherten Druckeinstellungen wurden an die neuen Standardeinstellungen angepasst:</translation>
     </message>
     <message>
         <source>Removed: %1</source>
@@ -1467,7 +1471,7 @@ Die Liste wird neu geladen.</translation>
     </message>
     <message>
         <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
-        <translation>Für „%1“ gelten wieder die Standardeinstellungen des Druckers.</translation>
+        <translation>Für „%1“ werden wieder die Standardeinstellungen des Druckers angewendet.</translation>
     </message>
 </context>
 <context>
@@ -1657,7 +1661,7 @@ Exit status: 0 done, 1 error, 2 usage, 3 conflict.</source>
   list                          die Drucker des Herstellers mit Gerät und Zustand
   show QUEUE [--json]           jede Option, ihr Wert, woher er kommt und was gerade gesperrt ist
   set QUEUE KEY=VALUE... [--dry-run]
-                                übernimmt Werte wie das Programm (Exit-Status 3 bei einem Konflikt)
+                                wendet Werte wie das Programm an (Exit-Status 3 bei einem Konflikt)
   profile list | show NAME | apply NAME QUEUE | export NAME FILE | import FILE
   --help, --version
 Exit-Status: 0 erledigt, 1 Fehler, 2 falscher Aufruf, 3 Konflikt.</translation>
@@ -1684,7 +1688,7 @@ Exit-Status: 0 erledigt, 1 Fehler, 2 falscher Aufruf, 3 Konflikt.</translation>
     </message>
     <message>
         <source>These settings cannot be used together, so nothing was applied:</source>
-        <translation>Diese Einstellungen passen nicht zusammen, daher wurde nichts übernommen:</translation>
+        <translation>Diese Einstellungen passen nicht zusammen, daher wurde nichts angewendet:</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
@@ -1692,7 +1696,7 @@ Exit-Status: 0 erledigt, 1 Fehler, 2 falscher Aufruf, 3 Konflikt.</translation>
     </message>
     <message>
         <source>Your settings could not be saved, so nothing was applied.</source>
-        <translation>Ihre Einstellungen konnten nicht gespeichert werden, daher wurde nichts übernommen.</translation>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden, daher wurde nichts angewendet.</translation>
     </message>
     <message>
         <source>There is no profile &quot;%1&quot;.</source>
@@ -1719,7 +1723,7 @@ Other options are Qt&apos;s (for example -platform or -style).
 Without a display, use optidesk-cli.</source>
         <translation>Aufruf: optidesk [-t|--telemetry true|false] [Qt-Optionen]
 Das Druckereinstellungsprogramm Velmora Optidesk: Ihre Standardeinstellungen für die CUPS-Warteschlangen des Herstellers.
-  -t, --telemetry true|false   festhalten, ob Sie der Datenerhebung zustimmen, dann beenden
+  -t, --telemetry true|false   festhalten, ob Sie der Datenerfassung zustimmen, dann beenden
   -h, --help                   diese Hilfe zeigen, dann beenden
       --version                die Version zeigen, dann beenden
 Weitere Optionen sind die von Qt (zum Beispiel -platform oder -style).

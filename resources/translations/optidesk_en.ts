@@ -129,6 +129,10 @@
         <source>On</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralTab</name>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Offset jobs</source>
@@ -127,7 +127,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Sí</translation>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Girado 180°</translation>
     </message>
 </context>
 <context>
@@ -150,7 +154,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Bandeja de salida</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -236,11 +240,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Sí</translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Color</source>
@@ -248,7 +252,7 @@
     </message>
     <message>
         <source>Full color</source>
-        <translation>Color</translation>
+        <translation>En color</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
@@ -411,7 +415,7 @@
     </message>
     <message>
         <source>Enter a custom box number between 1 and 1000.</source>
-        <translation>Introduzca un número de buzón entre 1 y 1000.</translation>
+        <translation>Introduzca un número de buzón personalizado entre 1 y 1000.</translation>
     </message>
     <message>
         <source>You must add an account ID to the list.</source>
@@ -549,7 +553,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Server, Port, and Login user information must be filled out.</source>
-        <translation>Debe rellenar el servidor, el puerto y los datos de inicio de sesión.</translation>
+        <translation>Debe rellenar el servidor, el puerto y los datos de inicio de sesión del usuario.</translation>
     </message>
     <message>
         <source>You must click Verify after making changes.</source>
@@ -630,7 +634,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Media type</source>
-        <translation>Tipo de medio</translation>
+        <translation>Tipo de soporte</translation>
     </message>
     <message>
         <source>Source</source>
@@ -646,7 +650,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Duplex</source>
-        <translation>Dúplex</translation>
+        <translation>Doble cara</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -698,7 +702,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Staple</source>
-        <translation>Grapar</translation>
+        <translation>Grapado</translation>
     </message>
     <message>
         <source>Staple method</source>
@@ -718,7 +722,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Gloss mode</source>
-        <translation>Modo de brillo</translation>
+        <translation>Modo brillo</translation>
     </message>
     <message>
         <source>CIE optimization</source>
@@ -726,7 +730,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Halftone screen</source>
-        <translation>Trama de medios tonos</translation>
+        <translation>Trama de semitonos</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -758,11 +762,11 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Color conversion</source>
-        <translation>Conversión de color</translation>
+        <translation>Conversión del color</translation>
     </message>
     <message>
         <source>VIR</source>
-        <translation>VIR</translation>
+        <translation>Suavizado (VIR)</translation>
     </message>
     <message>
         <source>Print grays with black toner</source>
@@ -770,7 +774,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Moire Prevention</source>
-        <translation>Prevención de moiré</translation>
+        <translation>Prevención de muaré</translation>
     </message>
     <message>
         <source>Publishing</source>
@@ -778,7 +782,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Modo de portada</translation>
+        <translation>Portadas</translation>
     </message>
     <message>
         <source>Page insert</source>
@@ -786,7 +790,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Transparency interleaving</source>
-        <translation>Intercalado de transparencias</translation>
+        <translation>Hojas intercaladas para transparencias</translation>
     </message>
     <message>
         <source>Job</source>
@@ -794,7 +798,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Job settings</source>
-        <translation>Configuración del trabajo</translation>
+        <translation>Ajustes del trabajo</translation>
     </message>
     <message>
         <source>Job accounting</source>
@@ -1151,7 +1155,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Tri-fold Mode</source>
-        <translation>Plegado en tríptico</translation>
+        <translation>Plegado tríptico</translation>
     </message>
     <message>
         <source>Z-fold Mode</source>
@@ -1171,7 +1175,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Portada</translation>
+        <translation>Portadas</translation>
     </message>
     <message>
         <source>Cover mode front</source>
@@ -1231,7 +1235,7 @@ Confíe en el nuevo certificado solo si sabe que el certificado del servidor se 
     </message>
     <message>
         <source>Email notification</source>
-        <translation>Aviso por correo electrónico</translation>
+        <translation>Notificación por correo electrónico</translation>
     </message>
     <message>
         <source>Custom job name</source>
@@ -1351,7 +1355,7 @@ Recargando la lista.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation>No se pudo leer el archivo PPD de la impresora.</translation>
+        <translation>No se ha podido leer el archivo PPD de la impresora.</translation>
     </message>
     <message>
         <source>Select a printer.</source>
@@ -1375,7 +1379,7 @@ Recargando la lista.</translation>
     </message>
     <message>
         <source>Your settings could not be saved, so nothing was applied.</source>
-        <translation>No se pudieron guardar sus ajustes, así que no se ha aplicado nada.</translation>
+        <translation>No se han podido guardar sus ajustes, así que no se ha aplicado nada.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
@@ -1415,11 +1419,11 @@ Recargando la lista.</translation>
     </message>
     <message>
         <source>No home folder was found, so the print settings that desktop applications keep were left as they are.</source>
-        <translation>No se ha encontrado ninguna carpeta personal, por lo que la configuración de impresión que guardan las aplicaciones de escritorio no se ha modificado.</translation>
+        <translation>No se ha encontrado ninguna carpeta personal, por lo que los ajustes de impresión que guardan las aplicaciones de escritorio no se han modificado.</translation>
     </message>
     <message>
         <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
-        <translation>La configuración de impresión que guardan las aplicaciones de escritorio se ha ajustado a los nuevos valores predeterminados:</translation>
+        <translation>Los ajustes de impresión que guardan las aplicaciones de escritorio se han adaptado a los nuevos valores predeterminados:</translation>
     </message>
     <message>
         <source>Removed: %1</source>
@@ -1664,7 +1668,7 @@ Estado de salida: 0 hecho, 1 error, 2 uso, 3 conflicto.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
-        <translation>«%1» no es una impresora del fabricante, o no se ha podido leer su archivo PPD.</translation>
+        <translation>«%1» no es una de las impresoras del fabricante, o no se ha podido leer su archivo PPD.</translation>
     </message>
     <message>
         <source>Not KEY=VALUE: %1</source>
@@ -1718,8 +1722,8 @@ The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s 
 Other options are Qt&apos;s (for example -platform or -style).
 Without a display, use optidesk-cli.</source>
         <translation>Uso: optidesk [-t|--telemetry true|false] [opciones de Qt]
-El panel de ajustes de impresión Velmora Optidesk: sus valores predeterminados para las colas CUPS del fabricante.
-  -t, --telemetry true|false   registra si acepta la recogida de datos y termina
+Velmora Optidesk, el panel de ajustes de impresoras: sus valores predeterminados para las colas CUPS del fabricante.
+  -t, --telemetry true|false   registra si acepta la recopilación de datos y termina
   -h, --help                   muestra esta ayuda y termina
       --version                muestra la versión y termina
 Las demás opciones son las de Qt (por ejemplo -platform o -style).

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Non</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Offset jobs</source>
@@ -127,7 +127,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Oui</translation>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Tourner 180°</translation>
     </message>
 </context>
 <context>
@@ -150,7 +154,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Bac de sortie</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -236,11 +240,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Non</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Oui</translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Color</source>
@@ -256,11 +260,11 @@
     </message>
     <message>
         <source>Adjustment</source>
-        <translation>Réglage</translation>
+        <translation>Ajustement</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation>Paramètres...</translation>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>Color reproduction</source>
@@ -295,7 +299,7 @@
     </message>
     <message>
         <source>Job settings</source>
-        <translation>Paramètres du travail</translation>
+        <translation>Réglages du travail</translation>
     </message>
     <message>
         <source>Access code:</source>
@@ -411,7 +415,7 @@
     </message>
     <message>
         <source>Enter a custom box number between 1 and 1000.</source>
-        <translation>Saisissez un numéro de boîte compris entre 1 et 1000.</translation>
+        <translation>Saisissez un numéro de boîte personnalisée compris entre 1 et 1000.</translation>
     </message>
     <message>
         <source>You must add an account ID to the list.</source>
@@ -549,7 +553,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Server, Port, and Login user information must be filled out.</source>
-        <translation>Le serveur, le port et les informations de connexion doivent être renseignés.</translation>
+        <translation>Le serveur, le port et les informations de connexion de l&apos;utilisateur doivent être renseignés.</translation>
     </message>
     <message>
         <source>You must click Verify after making changes.</source>
@@ -742,11 +746,11 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Color adjustment</source>
-        <translation>Réglage des couleurs</translation>
+        <translation>Ajustement des couleurs</translation>
     </message>
     <message>
         <source>Monochrome adjustment</source>
-        <translation>Réglage monochrome</translation>
+        <translation>Ajustement monochrome</translation>
     </message>
     <message>
         <source>Color mode</source>
@@ -762,7 +766,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>VIR</source>
-        <translation>VIR</translation>
+        <translation>Lissage (VIR)</translation>
     </message>
     <message>
         <source>Print grays with black toner</source>
@@ -778,7 +782,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Mode couverture</translation>
+        <translation>Couvertures</translation>
     </message>
     <message>
         <source>Page insert</source>
@@ -794,7 +798,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Job settings</source>
-        <translation>Paramètres du travail</translation>
+        <translation>Réglages du travail</translation>
     </message>
     <message>
         <source>Job accounting</source>
@@ -862,7 +866,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Private print</source>
-        <translation>Impression privée</translation>
+        <translation>Impression confidentielle</translation>
     </message>
     <message>
         <source>Custom box</source>
@@ -1147,15 +1151,15 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Bi-fold Mode</source>
-        <translation>Pliage en deux</translation>
+        <translation>Pli en deux</translation>
     </message>
     <message>
         <source>Tri-fold Mode</source>
-        <translation>Pliage roulé</translation>
+        <translation>Pli roulé</translation>
     </message>
     <message>
         <source>Z-fold Mode</source>
-        <translation>Pliage en Z</translation>
+        <translation>Pli en Z</translation>
     </message>
     <message>
         <source>Engineering-fold Mode</source>
@@ -1171,7 +1175,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Couverture</translation>
+        <translation>Couvertures</translation>
     </message>
     <message>
         <source>Cover mode front</source>
@@ -1351,7 +1355,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation>Impossible de lire le fichier PPD de l&apos;imprimante.</translation>
+        <translation>Le fichier PPD de l&apos;imprimante n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Select a printer.</source>
@@ -1359,7 +1363,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
-        <translation>Le dossier %1 appartient à un autre compte ou n&apos;est pas un vrai dossier : vos réglages ne peuvent être ni lus ni enregistrés. Les valeurs par défaut des imprimantes sont affichées et « Appliquer » ne change rien. Demandez à votre administrateur de supprimer ce dossier.</translation>
+        <translation>Le dossier %1 appartient à un autre compte ou n&apos;est pas un vrai dossier : vos réglages ne peuvent être ni lus ni enregistrés. Les réglages par défaut des imprimantes sont affichés et « Appliquer » ne change rien. Demandez à votre administrateur de supprimer ce dossier.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
@@ -1367,7 +1371,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
-        <translation>Vos réglages enregistrés pour cette imprimante n&apos;ont pas été lus : %1 Les valeurs par défaut de l&apos;imprimante sont affichées à la place ; « Appliquer » remplace le fichier.</translation>
+        <translation>Vos réglages enregistrés pour cette imprimante n&apos;ont pas été lus : %1 Les réglages par défaut de l&apos;imprimante sont affichés à la place ; « Appliquer » remplace le fichier.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
@@ -1375,7 +1379,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Your settings could not be saved, so nothing was applied.</source>
-        <translation>Vos réglages n&apos;ont pas pu être enregistrés : rien n&apos;a été appliqué.</translation>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés, rien n&apos;a donc été appliqué.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
@@ -1419,7 +1423,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
-        <translation>Les réglages d&apos;impression enregistrés par les applications de bureau ont été alignés sur les nouvelles valeurs par défaut :</translation>
+        <translation>Les réglages d&apos;impression enregistrés par les applications de bureau ont été alignés sur les nouveaux réglages par défaut :</translation>
     </message>
     <message>
         <source>Removed: %1</source>
@@ -1541,7 +1545,7 @@ Rechargement de la liste.</translation>
     <name>adjustmentDialog</name>
     <message>
         <source>Adjustment Settings</source>
-        <translation>Paramètres de réglage</translation>
+        <translation>Réglages d&apos;ajustement</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1557,7 +1561,7 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Hue Adjustment</source>
-        <translation>Réglage de la teinte</translation>
+        <translation>Ajustement de la teinte</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -1612,7 +1616,7 @@ Rechargement de la liste.</translation>
     <name>monoDialog</name>
     <message>
         <source>Adjustment Settings</source>
-        <translation>Paramètres de réglage</translation>
+        <translation>Réglages d&apos;ajustement</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1664,7 +1668,7 @@ Codes de sortie : 0 terminé, 1 erreur, 2 utilisation, 3 conflit.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
-        <translation>« %1 » n&apos;est pas une imprimante du fabricant, ou son fichier PPD n&apos;a pas pu être lu.</translation>
+        <translation>« %1 » n&apos;est pas l&apos;une des imprimantes du fabricant, ou son fichier PPD n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Not KEY=VALUE: %1</source>
@@ -1718,7 +1722,7 @@ The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s 
 Other options are Qt&apos;s (for example -platform or -style).
 Without a display, use optidesk-cli.</source>
         <translation>Utilisation : optidesk [-t|--telemetry true|false] [options de Qt]
-Le panneau de réglages d&apos;impression Velmora Optidesk : vos réglages par défaut pour les files CUPS du fabricant.
+Velmora Optidesk, le panneau de réglages des imprimantes : vos réglages par défaut pour les files d&apos;attente CUPS du fabricant.
   -t, --telemetry true|false   enregistrer si vous acceptez la collecte de données, puis quitter
   -h, --help                   afficher cette aide, puis quitter
       --version                afficher la version, puis quitter

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Offset jobs</source>
@@ -127,7 +127,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Sì</translation>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Ruotato 180°</translation>
     </message>
 </context>
 <context>
@@ -150,7 +154,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Vassoio di uscita</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -236,11 +240,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Sì</translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Color</source>
@@ -411,7 +415,7 @@
     </message>
     <message>
         <source>Enter a custom box number between 1 and 1000.</source>
-        <translation>Inserire un numero di casella compreso tra 1 e 1000.</translation>
+        <translation>Inserire un numero di casella personalizzata compreso tra 1 e 1000.</translation>
     </message>
     <message>
         <source>You must add an account ID to the list.</source>
@@ -634,7 +638,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Source</source>
-        <translation>Origine</translation>
+        <translation>Origine carta</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -738,7 +742,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>HSL/Color Balance</source>
-        <translation>HSL/Bilanciamento colore</translation>
+        <translation>HSL/Bilanciamento del colore</translation>
     </message>
     <message>
         <source>Color adjustment</source>
@@ -754,23 +758,23 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Color reproduction</source>
-        <translation>Riproduzione colore</translation>
+        <translation>Riproduzione del colore</translation>
     </message>
     <message>
         <source>Color conversion</source>
-        <translation>Conversione colore</translation>
+        <translation>Conversione del colore</translation>
     </message>
     <message>
         <source>VIR</source>
-        <translation>VIR</translation>
+        <translation>Smussatura (VIR)</translation>
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Stampa grigi con toner nero</translation>
+        <translation>Stampa i grigi con il toner nero</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
-        <translation>Prevenzione effetto moiré</translation>
+        <translation>Prevenzione moiré</translation>
     </message>
     <message>
         <source>Publishing</source>
@@ -778,7 +782,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Modalità copertina</translation>
+        <translation>Copertine</translation>
     </message>
     <message>
         <source>Page insert</source>
@@ -862,7 +866,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Private print</source>
-        <translation>Stampa privata</translation>
+        <translation>Stampa riservata</translation>
     </message>
     <message>
         <source>Custom box</source>
@@ -1147,19 +1151,19 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Bi-fold Mode</source>
-        <translation>Piegatura a metà</translation>
+        <translation>Piega a metà</translation>
     </message>
     <message>
         <source>Tri-fold Mode</source>
-        <translation>Piegatura a tre ante</translation>
+        <translation>Piega a tre ante</translation>
     </message>
     <message>
         <source>Z-fold Mode</source>
-        <translation>Piegatura a Z</translation>
+        <translation>Piega a Z</translation>
     </message>
     <message>
         <source>Engineering-fold Mode</source>
-        <translation>Piegatura per disegni tecnici</translation>
+        <translation>Piega per disegni tecnici</translation>
     </message>
     <message>
         <source>Punch Mode</source>
@@ -1171,7 +1175,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Copertina</translation>
+        <translation>Copertine</translation>
     </message>
     <message>
         <source>Cover mode front</source>
@@ -1294,7 +1298,7 @@ Considerare attendibile il nuovo certificato solo se si sa che il certificato de
     </message>
     <message>
         <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
-        <translation>Per quanto riguarda la raccolta dei dati, si prega di leggere l&apos;INFORMATIVA SULLA PRIVACY riportata di seguito.</translation>
+        <translation>Per quanto riguarda la raccolta dati, si prega di leggere l&apos;INFORMATIVA SULLA PRIVACY riportata di seguito.</translation>
     </message>
     <message>
         <source>Yes, I want to help improve your products</source>
@@ -1359,7 +1363,7 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
-        <translation>La cartella %1 appartiene a un altro account o non è una vera cartella, quindi le impostazioni non possono essere né lette né salvate: vengono mostrati i valori predefiniti delle stampanti e «Applica» non modifica nulla. Chiedere all&apos;amministratore di rimuoverla.</translation>
+        <translation>La cartella %1 appartiene a un altro account o non è una vera cartella, quindi le impostazioni non possono essere né lette né salvate: vengono mostrate le impostazioni predefinite delle stampanti e «Applica» non modifica nulla. Chiedere all&apos;amministratore di rimuoverla.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
@@ -1367,7 +1371,7 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
-        <translation>Le impostazioni salvate per questa stampante non sono state lette: %1 Vengono mostrati i valori predefiniti della stampante; «Applica» sostituisce il file.</translation>
+        <translation>Le impostazioni salvate per questa stampante non sono state lette: %1 Vengono mostrate le impostazioni predefinite della stampante; «Applica» sostituisce il file.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
@@ -1419,7 +1423,7 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Print settings kept by desktop applications were brought in line with the new defaults:</source>
-        <translation>Le impostazioni di stampa salvate dalle applicazioni desktop sono state allineate ai nuovi valori predefiniti:</translation>
+        <translation>Le impostazioni di stampa salvate dalle applicazioni desktop sono state allineate alle nuove impostazioni predefinite:</translation>
     </message>
     <message>
         <source>Removed: %1</source>
@@ -1467,7 +1471,7 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>The printer&apos;s defaults apply again to &quot;%1&quot;.</source>
-        <translation>Per «%1» valgono di nuovo le impostazioni predefinite della stampante.</translation>
+        <translation>Le impostazioni predefinite della stampante si applicano di nuovo a «%1».</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1668,7 @@ Stato di uscita: 0 fatto, 1 errore, 2 uso, 3 conflitto.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
-        <translation>«%1» non è una stampante del produttore, oppure non è stato possibile leggere il suo file PPD.</translation>
+        <translation>«%1» non è una delle stampanti del produttore, oppure non è stato possibile leggere il suo file PPD.</translation>
     </message>
     <message>
         <source>Not KEY=VALUE: %1</source>
@@ -1688,11 +1692,11 @@ Stato di uscita: 0 fatto, 1 errore, 2 uso, 3 conflitto.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation>Non è stato possibile leggere il file PPD della stampante.</translation>
+        <translation>Impossibile leggere il file PPD della stampante.</translation>
     </message>
     <message>
         <source>Your settings could not be saved, so nothing was applied.</source>
-        <translation>Non è stato possibile salvare le impostazioni, quindi non è stato applicato nulla.</translation>
+        <translation>Impossibile salvare le impostazioni, quindi non è stato applicato nulla.</translation>
     </message>
     <message>
         <source>There is no profile &quot;%1&quot;.</source>
@@ -1718,8 +1722,8 @@ The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s 
 Other options are Qt&apos;s (for example -platform or -style).
 Without a display, use optidesk-cli.</source>
         <translation>Uso: optidesk [-t|--telemetry true|false] [opzioni di Qt]
-Il pannello delle impostazioni di stampa Velmora Optidesk: le impostazioni predefinite personali per le code CUPS del produttore.
-  -t, --telemetry true|false   registra se si accetta la raccolta dei dati, poi esce
+Velmora Optidesk, il pannello delle impostazioni delle stampanti: le impostazioni predefinite personali per le code CUPS del produttore.
+  -t, --telemetry true|false   registra se si accetta la raccolta dati, poi esce
   -h, --help                   mostra questo aiuto, poi esce
       --version                mostra la versione, poi esce
 Le altre opzioni sono quelle di Qt (per esempio -platform o -style).

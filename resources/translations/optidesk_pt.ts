@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Legal notices</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Não</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Offset jobs</source>
@@ -127,7 +127,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Sim</translation>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Rodar 180°</translation>
     </message>
 </context>
 <context>
@@ -138,11 +142,11 @@
     </message>
     <message>
         <source>Media size</source>
-        <translation>Tamanho da mídia</translation>
+        <translation>Tamanho do suporte</translation>
     </message>
     <message>
         <source>Media type</source>
-        <translation>Tipo de mídia</translation>
+        <translation>Tipo de suporte</translation>
     </message>
     <message>
         <source>Source</source>
@@ -150,7 +154,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Bandeja de saída</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -170,11 +174,11 @@
     </message>
     <message>
         <source>Long edge</source>
-        <translation>Borda longa</translation>
+        <translation>Margem longa</translation>
     </message>
     <message>
         <source>Short edge</source>
-        <translation>Borda curta</translation>
+        <translation>Margem curta</translation>
     </message>
     <message>
         <source>Color</source>
@@ -182,7 +186,7 @@
     </message>
     <message>
         <source>Full color</source>
-        <translation>Colorido</translation>
+        <translation>A cores</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
@@ -236,11 +240,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Não</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Sim</translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Color</source>
@@ -248,7 +252,7 @@
     </message>
     <message>
         <source>Full color</source>
-        <translation>Cores</translation>
+        <translation>A cores</translation>
     </message>
     <message>
         <source>Black &amp; white</source>
@@ -411,7 +415,7 @@
     </message>
     <message>
         <source>Enter a custom box number between 1 and 1000.</source>
-        <translation>Introduza um número de caixa entre 1 e 1000.</translation>
+        <translation>Introduza um número de caixa personalizada entre 1 e 1000.</translation>
     </message>
     <message>
         <source>You must add an account ID to the list.</source>
@@ -549,7 +553,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Server, Port, and Login user information must be filled out.</source>
-        <translation>É necessário preencher o servidor, a porta e os dados de início de sessão.</translation>
+        <translation>É necessário preencher o servidor, a porta e os dados de início de sessão do utilizador.</translation>
     </message>
     <message>
         <source>You must click Verify after making changes.</source>
@@ -595,7 +599,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Installed options</source>
@@ -654,7 +658,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Booklet</source>
-        <translation>Folheto</translation>
+        <translation>Livreto</translation>
     </message>
     <message>
         <source>Finishing</source>
@@ -702,7 +706,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Staple method</source>
-        <translation>Método de agrafamento</translation>
+        <translation>Método de agrafagem</translation>
     </message>
     <message>
         <source>Punch</source>
@@ -726,7 +730,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Halftone screen</source>
-        <translation>Retícula de meio-tom</translation>
+        <translation>Retícula de meios-tons</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -762,7 +766,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>VIR</source>
-        <translation>VIR</translation>
+        <translation>Suavização (VIR)</translation>
     </message>
     <message>
         <source>Print grays with black toner</source>
@@ -778,7 +782,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Modo de capa</translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Page insert</source>
@@ -786,7 +790,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Transparency interleaving</source>
-        <translation>Intercalação de transparências</translation>
+        <translation>Folhas intercaladas para transparências</translation>
     </message>
     <message>
         <source>Job</source>
@@ -798,7 +802,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Job accounting</source>
-        <translation>Contabilidade de trabalhos</translation>
+        <translation>Contabilização de trabalhos</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -850,7 +854,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Off</source>
-        <translation>Desligado</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Factory Default</source>
@@ -858,7 +862,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>On</source>
-        <translation>Ligado</translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Private print</source>
@@ -987,11 +991,11 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Front</source>
-        <translation>Frente</translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Front and back</source>
-        <translation>Frente e verso</translation>
+        <translation>Capa e contracapa</translation>
     </message>
     <message>
         <source>Print onto:</source>
@@ -1007,7 +1011,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Back</source>
-        <translation>Verso</translation>
+        <translation>Contracapa</translation>
     </message>
     <message>
         <source>Paper source for front cover:</source>
@@ -1093,7 +1097,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     <name>QObject</name>
     <message>
         <source>Idle</source>
-        <translation>Ociosa</translation>
+        <translation>Inativa</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1101,7 +1105,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Printing</source>
-        <translation>Imprimindo</translation>
+        <translation>A imprimir</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
@@ -1171,7 +1175,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Cover mode</source>
-        <translation>Capa</translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Cover mode front</source>
@@ -1325,7 +1329,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Save As...</source>
-        <translation>Salvar como...</translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -1335,7 +1339,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
         <source>It looks like your installed printers have changed.
 Reloading list now.</source>
         <translation>Parece que as impressoras instaladas mudaram.
-Recarregando a lista.</translation>
+A recarregar a lista.</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpoptions failed.</source>
@@ -1347,11 +1351,11 @@ Recarregando a lista.</translation>
     </message>
     <message>
         <source>Settings applied.</source>
-        <translation>Configurações aplicadas.</translation>
+        <translation>Definições aplicadas.</translation>
     </message>
     <message>
         <source>The printer&apos;s PPD file could not be read.</source>
-        <translation>Não foi possível ler o arquivo PPD da impressora.</translation>
+        <translation>Não foi possível ler o ficheiro PPD da impressora.</translation>
     </message>
     <message>
         <source>Select a printer.</source>
@@ -1359,7 +1363,7 @@ Recarregando a lista.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another account or is not a real folder, so your settings can be neither read nor saved: the printers&apos; defaults are shown and Apply changes nothing. Ask your administrator to remove it.</source>
-        <translation>A pasta %1 pertence a outra conta ou não é uma pasta verdadeira, por isso as suas definições não podem ser lidas nem guardadas: são mostrados os valores predefinidos das impressoras e «Aplicar» não altera nada. Peça ao administrador que a remova.</translation>
+        <translation>A pasta %1 pertence a outra conta ou não é uma pasta verdadeira, por isso as suas definições não podem ser lidas nem guardadas: são mostradas as predefinições das impressoras e «Aplicar» não altera nada. Peça ao administrador que a remova.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name, so no settings can be stored for this printer.</source>
@@ -1367,7 +1371,7 @@ Recarregando a lista.</translation>
     </message>
     <message>
         <source>Your saved settings for this printer were not read: %1 The printer&apos;s defaults are shown instead; Apply replaces the file.</source>
-        <translation>As definições guardadas para esta impressora não foram lidas: %1 São mostrados os valores predefinidos da impressora; «Aplicar» substitui o ficheiro.</translation>
+        <translation>As definições guardadas para esta impressora não foram lidas: %1 São mostradas as predefinições da impressora; «Aplicar» substitui o ficheiro.</translation>
     </message>
     <message>
         <source>The printer name &quot;%1&quot; cannot be used as a file name.</source>
@@ -1664,7 +1668,7 @@ Estado de saída: 0 concluído, 1 erro, 2 utilização, 3 conflito.</translation
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the maker&apos;s printers, or its PPD could not be read.</source>
-        <translation>«%1» não é uma impressora do fabricante, ou não foi possível ler o seu ficheiro PPD.</translation>
+        <translation>«%1» não é uma das impressoras do fabricante, ou não foi possível ler o seu ficheiro PPD.</translation>
     </message>
     <message>
         <source>Not KEY=VALUE: %1</source>
@@ -1718,7 +1722,7 @@ The Velmora Optidesk printer settings panel: your defaults for the maker&apos;s 
 Other options are Qt&apos;s (for example -platform or -style).
 Without a display, use optidesk-cli.</source>
         <translation>Utilização: optidesk [-t|--telemetry true|false] [opções do Qt]
-O painel de definições de impressão Velmora Optidesk: as suas predefinições para as filas CUPS do fabricante.
+O Velmora Optidesk, painel de definições de impressoras: as suas predefinições para as filas CUPS do fabricante.
   -t, --telemetry true|false   regista se aceita a recolha de dados e termina
   -h, --help                   mostra esta ajuda e termina
       --version                mostra a versão e termina

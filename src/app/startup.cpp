@@ -3,6 +3,8 @@
 #include "core/settingsfiles.h"
 #include "veldialog.h"
 
+#include "ui/widgets/accessibility.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
@@ -123,6 +125,7 @@ int runOptidesk(int argc, char **argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon")));
+    installAccessibleInterfaces();
 
     auto translator = installSystemCatalogue();
 

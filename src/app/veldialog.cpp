@@ -2,6 +2,7 @@
 
 #include "core/lpoptions.h"
 #include "ui/tabs/collectvalues.h"
+#include "ui/widgets/accessibility.h"
 #include "core/desktopsettings.h"
 #include "ui/dialogs/infodialogs.h"
 #include "core/optionmodel.h"
@@ -163,6 +164,8 @@ VelDialog::VelDialog(QWidget *parent)
     tabWidget->setIconSize(QSize(30, 30));
     for (int i = 0; i < tabs.size(); ++i) {
         tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
+        // The page's identifier for automation, the same in every language.
+        tabs.at(i)->setAccessibleName(QStringLiteral("tab") + QString(tabs.at(i)->sourceName()).remove(QLatin1Char(' ')));
         applyAvailability(i);
     }
 
@@ -216,6 +219,7 @@ VelDialog::VelDialog(QWidget *parent)
     tabWidget->applyStripStyle();
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintPassCount = 0;
+    installAccessibleInterfaces();
 }
 
 VelDialog::~VelDialog() = default;

@@ -79,6 +79,10 @@ QString blockReason(const vChoice *choice)
         causes << members.join(QCoreApplication::translate("Tab", " and "));
     }
     causes.removeDuplicates();
+    // The marks come in the order the pass met the rules, which follows
+    // hash order for the program's own rules: sorted, the reason reads
+    // the same every time.
+    causes.sort();
     return QCoreApplication::translate("Tab", "Not available with %1").arg(causes.join(QLatin1String(", ")));
 }
 

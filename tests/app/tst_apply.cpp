@@ -213,9 +213,9 @@ void TestApply::buttonChoicesAppliedInEveryLanguage()
         removeQueue(queue);
 }
 
-// A screen reader chooses a list item by selecting it in the list's
-// accessible interface: the list takes it as a click would, and Apply
-// writes it.
+// A screen reader chooses a list item through the item's own action: the
+// list takes it as a click would, and Apply writes it. The list is named
+// by its identifier, not by its current item.
 void TestApply::listItemChosenThroughAccessibility()
 {
     const QString queue = QStringLiteral("velmora-c4500");
@@ -226,13 +226,14 @@ void TestApply::listItemChosenThroughAccessibility()
     QVERIFY(resolution);
     QCOMPARE(resolution->currentData().toString(), QStringLiteral("600dpi"));
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(resolution);
-    QAccessibleInterface *list = nullptr;
-    for (int i = 0; box && i < box->childCount(); ++i) {
-        if (box->child(i) && box->child(i)->tableInterface())
-            list = box->child(i);
-    }
-    QVERIFY(list);
-    QVERIFY(list->tableInterface()->selectRow(resolution->findData(QStringLiteral("1200dpi"))));
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("cmbBxResolution"));
+    QCOMPARE(box->text(QAccessible::Value), resolution->currentText());
+    QCOMPARE(box->childCount(), resolution->count());
+    QAccessibleInterface *item = box->child(resolution->findData(QStringLiteral("1200dpi")));
+    QVERIFY(item && item->actionInterface());
+    QCOMPARE(item->text(QAccessible::Name), resolution->itemText(resolution->findData(QStringLiteral("1200dpi"))));
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(resolution->currentData().toString(), QStringLiteral("1200dpi"));
     QCOMPARE(currentCatalog->lookup("Resolution")->currentChoice()->name(), QStringLiteral("1200dpi"));
     const QStringList boxes = answerMessageBoxes(

@@ -101,20 +101,9 @@ FinishingTab::FinishingTab(QWidget *window)
 
 QString FinishingTab::localizedRotateTitle()
 {
-    // Chosen by the system's language, not by the catalogue.
-    const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    static const struct {
-        const char *language;
-        const char *title;
-    } titles[] = {
-        { "fr", "Tourner 180\u00b0" }, { "de", "Rotiert 180\u00b0" }, { "it", "Ruotato 180\u00b0" },
-        { "pt", "Girar 180\u00b0" },   { "es", "Girado 180\u00b0" },
-    };
-    for (const auto &entry : titles) {
-        if (language == QLatin1String(entry.language))
-            return QString::fromUtf8(entry.title);
-    }
-    return QString::fromUtf8("Rotate 180\u00b0");
+    // From the catalogue like every other title, so that the Finishing tab
+    // and the profile summary use the catalogue's one term for it.
+    return tr("Rotate 180°");
 }
 
 bool FinishingTab::has(const char *keyword) const

@@ -27,7 +27,17 @@ QSet<QString> g_knownQueues;
 class QueueTable : public QTableWidget
 {
 public:
-    using QTableWidget::QTableWidget;
+    QueueTable(int rows, int columns, QWidget *parent)
+        : QTableWidget(rows, columns, parent)
+    {
+        // A screen reader selects a row without making it current; the
+        // queue is picked by the current row, as a click picks it.
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList selected = selectionModel()->selectedRows();
+            if (selected.size() == 1 && selected.first().row() != currentRow())
+                setCurrentCell(selected.first().row(), 0);
+        });
+    }
 
 protected:
     void focusInEvent(QFocusEvent *event) override

@@ -1,5 +1,7 @@
 #include "ui/widgets/optionbinding.h"
 
+#include "ui/widgets/accessibility.h"
+
 #include "ui/widgets/comboboxex.h"
 #include "ui/widgets/errormark.h"
 #include "core/optionmodel.h"
@@ -274,7 +276,7 @@ void clear(QWidget *title)
         setLabelErrorMark(label, false);
         if (hadReason) {
             label->setToolTip(QString());
-            label->setAccessibleDescription(QString());
+            setReasonDescription(label, QString());
         }
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
         box->setIcon(QIcon());
@@ -282,7 +284,7 @@ void clear(QWidget *title)
         // A locked box keeps saying why it is locked.
         const QString lockReason = box->property(kLockReason).toString();
         box->setToolTip(plainToolTip(lockReason));
-        box->setAccessibleDescription(lockReason);
+        setReasonDescription(box, lockReason);
     } else if (auto *group = qobject_cast<VelButtonGroup *>(title)) {
         if (hadReason)
             group->clearErrorToolTip();
@@ -299,14 +301,14 @@ void mark(QWidget *title, const QString &reason)
         setLabelErrorMark(label, true);
         if (!reason.isEmpty()) {
             label->setToolTip(plainToolTip(reason));
-            label->setAccessibleDescription(reason);
+            setReasonDescription(label, reason);
             label->setStyleSheet(kToolTipStyle);
         }
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
         box->setIcon(resourceIcon(QStringLiteral(":/icons/error")));
         if (!reason.isEmpty()) {
             box->setToolTip(plainToolTip(reason));
-            box->setAccessibleDescription(reason);
+            setReasonDescription(box, reason);
         }
     } else if (auto *group = qobject_cast<VelButtonGroup *>(title)) {
         if (reason.isEmpty())

@@ -1,5 +1,7 @@
 #include "ui/widgets/tab.h"
 
+#include "ui/widgets/accessibility.h"
+
 #include "ui/widgets/comboboxex.h"
 #include "ui/widgets/errormark.h"
 #include "core/optionmodel.h"
@@ -261,7 +263,10 @@ void Tab::updateLabels()
         if (QWidget *companion = optionCompanions.value(it.key()))
             companion->setEnabled(option != nullptr);
         OptionTitle::update(it.value(), option);
+        if (auto *label = qobject_cast<QLabel *>(it.value()))
+            describeWith(label, optionWidgets.value(it.key()));
     }
+    describeForAssistiveTechnology(this);
 }
 
 void Tab::addCustomMark(QWidget *widget)
@@ -651,7 +656,7 @@ bool Tab::enableToggle(QWidget *widget, vOption *option)
     }
     widget->setProperty(OptionTitle::kLockReason, reason);
     widget->setToolTip(plainToolTip(reason));
-    widget->setAccessibleDescription(reason);
+    setReasonDescription(widget, reason);
     return changed;
 }
 
@@ -718,11 +723,11 @@ void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
         setLabelErrorMark(label, on);
         if (on) {
             label->setToolTip(plainToolTip(message));
-            label->setAccessibleDescription(message);
+            setReasonDescription(label, message);
             label->setStyleSheet(kToolTipStyle);
         } else {
             label->setToolTip(QString());
-            label->setAccessibleDescription(QString());
+            setReasonDescription(label, QString());
         }
     } else if (auto *group = qobject_cast<VelButtonGroup *>(widget)) {
         if (on)

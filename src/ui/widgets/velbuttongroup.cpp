@@ -1,5 +1,7 @@
 #include "ui/widgets/velbuttongroup.h"
 
+#include "ui/widgets/accessibility.h"
+
 #include "ui/widgets/errormark.h"
 #include "ui/widgets/plaintext.h"
 #include "ui/widgets/resourceicon.h"
@@ -265,7 +267,7 @@ void VelButtonGroup::setErrorToolTip(const QString &message)
 {
     setErrorMark(true);
     m_label->setToolTip(plainToolTip(message));
-    m_label->setAccessibleDescription(message);
+    setReasonDescription(m_label, message);
     m_errorToolTip = true;
     applyLabelStyle();
 }
@@ -274,7 +276,7 @@ void VelButtonGroup::clearErrorToolTip()
 {
     setErrorMark(false);
     m_label->setToolTip(QString());
-    m_label->setAccessibleDescription(QString());
+    setReasonDescription(m_label, QString());
     m_errorToolTip = false;
     applyLabelStyle();
 }

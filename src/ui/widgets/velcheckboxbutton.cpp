@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 const QString VelCheckBoxButton::kNoDefault = QStringLiteral("no_default");
 
@@ -23,11 +26,50 @@ VelCheckBoxButton::VelCheckBoxButton(QWidget *parent, const QIcon &icon)
     m_layout->addWidget(m_iconButton, 0, 0, Qt::AlignBottom);
     m_layout->addWidget(m_checkBox, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
     setMinimumSize(50, 50);
+    // One switch, one focus stop: the frame takes the focus, not the icon
+    // and the box inside it (which a screen reader could not name).
+    m_iconButton->setFocusPolicy(Qt::NoFocus);
+    m_checkBox->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     connect(m_iconButton, &QPushButton::clicked, m_checkBox, &QCheckBox::toggle);
     connect(m_checkBox, &QCheckBox::toggled, this, &VelCheckBoxButton::set_enabled, Qt::UniqueConnection);
     connect(m_checkBox, &QCheckBox::toggled, this, &VelCheckBoxButton::emit_toggled, Qt::UniqueConnection);
     connect(m_checkBox, &QCheckBox::toggled, this, &VelCheckBoxButton::fire_signals, Qt::UniqueConnection);
+}
+
+void VelCheckBoxButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        m_checkBox->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void VelCheckBoxButton::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void VelCheckBoxButton::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void VelCheckBoxButton::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 bool VelCheckBoxButton::isChecked() const

@@ -41,6 +41,13 @@ public:
     QCheckBox *checkBox() const { return m_checkBox; }
     QPushButton *iconButton() const { return m_iconButton; }
 
+protected:
+    // The toggle is one focus stop: Space switches it, a focus frame shows it.
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 signals:
     void toggled(bool state);
     void toggled(int state);

@@ -5,6 +5,12 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+VelTabBar::VelTabBar(QWidget *parent)
+    : QTabBar(parent)
+{
+    connect(this, &QTabBar::currentChanged, this, &VelTabBar::announceCurrentTab);
+}
+
 void VelTabBar::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

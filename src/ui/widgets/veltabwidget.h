@@ -8,7 +8,11 @@
 class VelTabBar : public QTabBar
 {
 public:
-    using QTabBar::QTabBar;
+    explicit VelTabBar(QWidget *parent = nullptr);
+
+    // Tells assistive technology which tab became current, counted among
+    // the tabs shown (the strip's accessible children).
+    void announceCurrentTab(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -41,7 +41,7 @@ private slots:
     void appliedFinishingReachesJobs();
     void allFoldsAtOnceIsAConflict();
     void storedFoldsAndSectionsLoadBack();
-    void rotateTitleFollowsTheSystemLanguage();
+    void rotateTitleFollowsTheCatalogue();
 
 private:
     std::unique_ptr<ScopedTestUser> m_user;
@@ -223,11 +223,11 @@ void TestFinishing::storedFoldsAndSectionsLoadBack()
     QCOMPARE(currentCatalog->lookup("FldA")->currentChoice()->name(), QStringLiteral("Zfold"));
 }
 
-void TestFinishing::rotateTitleFollowsTheSystemLanguage()
+void TestFinishing::rotateTitleFollowsTheCatalogue()
 {
     static const QHash<QString, QString> titles = {
         { "fr", QString::fromUtf8("Tourner 180°") }, { "de", QString::fromUtf8("Rotiert 180°") },
-        { "it", QString::fromUtf8("Ruotato 180°") }, { "pt", QString::fromUtf8("Girar 180°") },
+        { "it", QString::fromUtf8("Ruotato 180°") }, { "pt", QString::fromUtf8("Rodar 180°") },
         { "es", QString::fromUtf8("Girado 180°") },
     };
     const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
