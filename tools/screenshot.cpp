@@ -71,7 +71,10 @@ int usage()
 bool save(QWidget *widget, const QString &path)
 {
     widget->show();
-    QApplication::processEvents();
+    // A list that changed its items asks for a new size, and its layout
+    // settles in the next round: take the picture once that is done.
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
     const bool ok = widget->grab().save(path);
     QTextStream(ok ? stdout : stderr) << (ok ? "wrote " : "cannot write ") << path << '\n';
     return ok;

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Direction of fold</source>
-        <translation>Dirección del plegado</translation>
+        <translation>Sentido de plegado</translation>
     </message>
     <message>
         <source>Number of sheets</source>

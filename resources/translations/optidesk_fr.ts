@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimer les gris avec le toner noir</translation>
+        <translation>Imprimer les gris en noir</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Sélectionner un ID de compte</translation>
+        <translation>Choisir un ID de compte</translation>
     </message>
     <message>
         <source>Account ID List</source>
@@ -770,7 +770,7 @@ N&apos;approuvez le nouveau certificat que si vous savez que le certificat du se
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimer les gris avec le toner noir</translation>
+        <translation>Imprimer les gris en noir</translation>
     </message>
     <message>
         <source>Moire Prevention</source>

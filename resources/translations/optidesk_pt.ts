@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimir cinzentos com toner preto</translation>
+        <translation>Cinzentos só com toner preto</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -770,7 +770,7 @@ Confie no novo certificado apenas se souber que o certificado do servidor foi su
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimir cinzentos com toner preto</translation>
+        <translation>Cinzentos só com toner preto</translation>
     </message>
     <message>
         <source>Moire Prevention</source>

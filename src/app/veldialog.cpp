@@ -272,8 +272,11 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
         buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
         return;
     }
-    for (Tab *tab : qAsConst(tabs))
-        tab->queueChanged();
+    {
+        const TabsLoading loading;
+        for (Tab *tab : qAsConst(tabs))
+            tab->queueChanged();
+    }
     setWindowTitle(tr("Velmora Optidesk") + QLatin1String(" - ") + currentCatalog->queueName());
     for (int i = 0; i < tabs.size(); ++i)
         applyAvailability(i);
@@ -319,6 +322,7 @@ void VelDialog::profileChanged()
     if (!currentCatalog)
         return;
     currentCatalog->clearAllMarks();
+    const TabsLoading loading;
     for (int i = 0; i < tabs.size(); ++i) {
         Tab *tab = tabs.at(i);
         if (tab == m_printerTab) {

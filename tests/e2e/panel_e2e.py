@@ -55,6 +55,16 @@ def children(acc):
     return [c for c in acc if c is not None]
 
 
+def all_below(acc):
+    for child in children(acc):
+        yield child
+        yield from all_below(child)
+
+
+def find_named(acc, name):
+    return next((c for c in all_below(acc) if c.name == name), None)
+
+
 def act(acc, action):
     actions = acc.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
@@ -67,6 +77,9 @@ class Panel:
     def __init__(self, binary):
         self.process = subprocess.Popen([binary])
         self.app = wait_for("the panel on the accessibility bus", self._find_app)
+        first = wait_for("the first window", lambda: self._window(self.app) or self._consent(self.app))
+        if first.getRoleName() != "dialog" or not first.name.startswith("Velmora Optidesk"):
+            self.answer_consent(first)
         self.window = wait_for("the main window", lambda: self._window(self.app))
         self.index = {}
         self.activate()
@@ -88,6 +101,22 @@ class Panel:
         if self.process.poll() is not None:
             raise SystemExit(f"the panel exited with {self.process.returncode}")
         return None
+
+    @staticmethod
+    def _consent(app):
+        # A new user is asked about data collection before the window opens.
+        for window in children(app):
+            if window.getRoleName() == "dialog" and find_named(window, "rbNo"):
+                return window
+        return None
+
+    @staticmethod
+    def answer_consent(dialog):
+        act(find_named(dialog, "rbNo"), "Toggle")
+        wait_for("the answer no", lambda: "checked" in states(find_named(dialog, "rbNo")))
+        ok = wait_for("the dialog's default button", lambda: next(
+            (b for b in all_below(dialog) if b.getRoleName() == "push button" and "is default" in states(b)), None))
+        act(ok, "Press")
 
     @staticmethod
     def _window(app):
@@ -361,7 +390,9 @@ def verify_printgate(panel, args):
         panel.press_group_button("butGroupPGT", 1)
         for field, text in (("lnEditPGTServer", "127.0.0.1"), ("lnEditPGTPort", server.port),
                             ("lnEditPGTUser", user["user"]), ("lnEditPGTPassword", user["password"])):
-            panel.type_text(field, text)
+            # As a screen reader fills a form: through the editable text.
+            edit = panel[field]
+            edit.queryEditableText().setTextContents(text)
         act(panel["butPGTVerify"], "Press")
         boxes = wait_for("the answer of Verify", lambda: message_boxes(panel), timeout=60)
         texts = []

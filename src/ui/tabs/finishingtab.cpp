@@ -127,7 +127,7 @@ void FinishingTab::createWidgets()
 
     auto detailList = [this](const char *keyword) {
         ComboBoxEx *combo = addComboBox(QLatin1String(keyword));
-        combo->setFixedWidth(180);
+        combo->setMinimumWidth(160);
         return combo;
     };
     // The tri-fold section.
@@ -167,18 +167,18 @@ void FinishingTab::createWidgets()
     chkButStpl = addSectionToggle(QStringLiteral("cStpl"), QStringLiteral("chkButStpl"), QStringLiteral(":/icons/staple"));
     lblStpl = addTitle(QStringLiteral("lblStpl"), tr("Staple location:"));
     cmbBxStpl = addComboBox(QStringLiteral("Stpl"));
-    cmbBxStpl->setFixedWidth(180);
+    cmbBxStpl->setMinimumWidth(160);
     lblScnt = addLabel(QStringLiteral("Scnt"), QString());
     lblScnt->setText(tr("Staple method"));
     cmbBxScnt = addComboBox(QStringLiteral("Scnt"));
-    cmbBxScnt->setFixedWidth(180);
+    cmbBxScnt->setMinimumWidth(160);
     // Punch: the method's label shows the PPD's text of "Pnch".
     lblHolePunch = addTitle(QStringLiteral("lblHolePunch"), tr("Punch") + QLatin1String(": "));
     chkButPnch = addSectionToggle(QStringLiteral("cHole"), QStringLiteral("chkButPnch"), QStringLiteral(":/icons/punch"));
     lblPnch = addLabel(QStringLiteral("Pnch"), QString());
     lblPnch->setText(tr("Punch Method:"));
     cmbBxPnch = addComboBox(QStringLiteral("Pnch"));
-    cmbBxPnch->setFixedWidth(180);
+    cmbBxPnch->setMinimumWidth(160);
 
     butGroupRot = addButtonGroup(QStringLiteral("Rotate"), QStringLiteral("butGroupRot"),
                                  localizedRotateTitle() + QLatin1String(": "),

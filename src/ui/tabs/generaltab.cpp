@@ -74,7 +74,7 @@ void GeneralTab::createWidgets()
     auto addList = [this](QLabel **label, ComboBoxEx **combo, const QString &text, const QString &keyword) {
         *label = addLabel(keyword, text);
         *combo = addComboBox(keyword);
-        (*combo)->setFixedWidth(215);
+        (*combo)->setMinimumWidth(215);
     };
     addList(&lblPageSize, &cmbBxPageSize, tr("Media size"), QStringLiteral("PageSize"));
     addList(&lblMediaType, &cmbBxMediaType, tr("Media type"), QStringLiteral("MediaType"));

@@ -62,10 +62,10 @@ ImagingTab::ImagingTab(QWidget *window)
     r = 0;
     right->addWidget(butGroupColorModelImaging, r++, 0, 1, 2, Qt::AlignLeft);
     right->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 2);
-    right->addWidget(lblAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignBottom);
+    right->addWidget(lblAdjustment, r++, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     right->addWidget(butAdjustment, r++, 0, Qt::AlignLeft | Qt::AlignTop);
     for (const char *keyword : { "Crep", "RCM" }) {
-        right->addWidget(optionLabels.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignBottom);
+        right->addWidget(optionLabels.value(QLatin1String(keyword)), r++, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
         right->addWidget(optionWidgets.value(QLatin1String(keyword)), r++, 0, Qt::AlignLeft | Qt::AlignTop);
     }
     right->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 2);
@@ -98,7 +98,7 @@ void ImagingTab::createWidgets()
     lblPrintQuality = addTitle(QStringLiteral("lblPrintQuality"), tr("Print quality") + colon);
     auto list = [this](const char *keyword, const QString &caption) {
         addLabel(QLatin1String(keyword), caption);
-        addComboBox(QLatin1String(keyword))->setFixedWidth(175);
+        addComboBox(QLatin1String(keyword))->setMinimumWidth(175);
     };
     list("Trap", tr("Trapping"));
     QCheckBox *gloss = addCheckBox(QStringLiteral("VQGlossmode"), tr("Gloss mode"));
@@ -107,10 +107,10 @@ void ImagingTab::createWidgets()
     addLabel(QStringLiteral("VSCREENMODE"), tr("Halftone screen"))->setAccessibleName(QStringLiteral("lblVQSCREENMODE"));
     ComboBoxEx *screen = addComboBox(QStringLiteral("VSCREENMODE"));
     screen->setAccessibleName(QStringLiteral("cmbBxVQSCREENMODE"));
-    screen->setFixedWidth(175);
+    screen->setMinimumWidth(175);
     lblResolution = addTitle(QStringLiteral("lblResolution"), tr("Resolution") + colon);
     cmbBxResolution = addComboBox(QStringLiteral("Resolution"));
-    cmbBxResolution->setFixedWidth(175);
+    cmbBxResolution->setMinimumWidth(175);
 
     // "Tsav" is shown by the group and the level list together and kept in
     // the model by the tab itself; the group is only its title.
@@ -123,7 +123,6 @@ void ImagingTab::createWidgets()
     optionLabels.insert(QStringLiteral("Tsav"), butGroupTsav);
     cmbBxTsav = addComboBox(QStringLiteral("cTsav"));
     cmbBxTsav->setAccessibleName(QStringLiteral("cmbBxTsav"));
-    cmbBxTsav->setFixedWidth(150);
 
     butGroupColorModelImaging = addButtonGroup(
         QStringLiteral("ColorModel"), QStringLiteral("butGroupColorModelImaging"), tr("Color") + QLatin1String(": "),

@@ -102,22 +102,21 @@ JobTab::JobTab(QWidget *window)
     left->addWidget(cmbBxVxManagment, 10, 1, Qt::AlignLeft);
     left->addWidget(lblSelectAccountID, 11, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(lnEditAccountID, 12, 1, Qt::AlignLeft | Qt::AlignTop);
-    auto *listRow = new QHBoxLayout;
-    listRow->addWidget(cmbBxAccountID);
-    listRow->addWidget(butAccountID);
-    listRow->addStretch(1);
-    left->addLayout(listRow, 12, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(lblAccountIDError, 13, 1);
+    left->addWidget(cmbBxAccountID, 12, 1, Qt::AlignLeft | Qt::AlignTop);
+    // Below the list rather than beside it: half the tab is too narrow for
+    // both in most languages.
+    left->addWidget(butAccountID, 13, 1, Qt::AlignLeft | Qt::AlignTop);
+    left->addWidget(lblAccountIDError, 14, 1);
     left->addWidget(iconAccounting, 12, 0, Qt::AlignLeft);
-    left->addWidget(separatorLine(QFrame::HLine), 14, 0, 1, 2);
-    left->addWidget(lblUserLogin, 15, 0, 1, 2, Qt::AlignLeft);
-    left->addWidget(chkButUserLogin, 16, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(lblLoginUserName, 16, 1, Qt::AlignLeft | Qt::AlignBottom);
-    left->addWidget(lnEditLoginUserName, 17, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(lblLoginPassword, 18, 1, Qt::AlignLeft | Qt::AlignBottom);
-    left->addWidget(lnEditLoginPassword, 19, 1, Qt::AlignLeft | Qt::AlignTop);
+    left->addWidget(separatorLine(QFrame::HLine), 15, 0, 1, 2);
+    left->addWidget(lblUserLogin, 16, 0, 1, 2, Qt::AlignLeft);
+    left->addWidget(chkButUserLogin, 17, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    left->addWidget(lblLoginUserName, 17, 1, Qt::AlignLeft | Qt::AlignBottom);
+    left->addWidget(lnEditLoginUserName, 18, 1, Qt::AlignLeft | Qt::AlignTop);
+    left->addWidget(lblLoginPassword, 19, 1, Qt::AlignLeft | Qt::AlignBottom);
+    left->addWidget(lnEditLoginPassword, 20, 1, Qt::AlignLeft | Qt::AlignTop);
     left->setColumnStretch(1, 1);
-    left->setRowStretch(20, 1);
+    left->setRowStretch(21, 1);
     row->addLayout(left, 1);
     row->addWidget(separatorLine(QFrame::VLine));
 
@@ -144,11 +143,15 @@ JobTab::JobTab(QWidget *window)
     connect(cmbBxJobName, indexChanged, this, &Tab::optionChanged);
     connect(cmbBxJobName, indexChanged, this, &JobTab::enableCustomJobNameSettings);
     connect(cmbBxJobName, indexChanged, this, &JobTab::verifyjobName);
-    connect(lnEditJobName, &QLineEdit::textEdited, this, &JobTab::verifyjobName);
-    connect(lnEditJobName, &QLineEdit::textEdited, this, &Tab::optionChanged);
+    relayEdits(lnEditJobName, [this] {
+        verifyjobName();
+        emit optionChanged();
+    });
     connect(chkButVxManagment, toggled, this, &JobTab::verifySpecificJobAccountID);
-    connect(lnEditAccountID, &QLineEdit::textEdited, this, &JobTab::verifySpecificJobAccountID);
-    connect(lnEditAccountID, &QLineEdit::textEdited, this, &Tab::optionChanged);
+    relayEdits(lnEditAccountID, [this] {
+        verifySpecificJobAccountID();
+        emit optionChanged();
+    });
     connect(butAccountID, &QPushButton::clicked, this, &JobTab::showCustomAccountIDDialog);
     connect(butAccountID, &QPushButton::clicked, this, &JobTab::loadCustomIDTable);
     connect(butAccountID, &QPushButton::clicked, this, &JobTab::checkCustomIDButtonStates);
@@ -166,7 +169,7 @@ JobTab::JobTab(QWidget *window)
             [this] { toggleJobSettingsInput(cmbBxVQCollate1->currentData().toString()); });
     connectWidgets();
     for (QLineEdit *storage : { lnEditJobStorage, lnEditBoxNumber, lnEditBoxPassword })
-        connect(storage, &QLineEdit::textEdited, this, &Tab::optionChanged);
+        relayEdits(storage, [this] { emit optionChanged(); });
     connect(lnEditJobEmail, &QLineEdit::textChanged, this, &JobTab::verifyJobEmail);
     connect(lnEditJobEmail, &QLineEdit::textChanged, this, &Tab::optionChanged);
     connect(chkButJobEmail, toggled, this, &JobTab::jobEMailNotificationToggle);
@@ -187,7 +190,6 @@ void JobTab::createWidgets()
                                         QStringLiteral(":/icons/storage"));
     cmbBxVQCollate1 = addComboBox(QStringLiteral("VQCollate1"));
     cmbBxVQCollate1->setMinimumWidth(180);
-    cmbBxVQCollate1->setMaximumWidth(180);
     lblAccesCodeLabel = addTitle(QStringLiteral("lblAccesCodeLabel"), QString());
     lnEditJobStorage = addLineEdit(QStringLiteral("lnEditJobStorage"), 4, QString(), true);
     lblBoxNumber = addTitle(QStringLiteral("lblBoxNumber"), QString());
@@ -237,10 +239,6 @@ void JobTab::createWidgets()
     lblOverwrite->setWordWrap(true);
     cmbBxOverwrite = new ComboBoxEx(this);
     cmbBxOverwrite->setAccessibleName(QStringLiteral("cmbBxOverwrite"));
-    // Half the tab is narrower than the longer items in some languages: the
-    // field fills its column and the open list shows the whole text.
-    cmbBxOverwrite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbBxOverwrite->setMinimumContentsLength(12);
     cmbBxOverwrite->setMinimumWidth(200);
     lblJobNameError = addTitle(QStringLiteral("lblJobNameError"), QString());
 

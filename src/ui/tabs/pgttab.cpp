@@ -56,7 +56,7 @@ PGTTab::PGTTab(QWidget *window)
     grid->addWidget(lnEditPGTUser, 4, 0, 1, 10);
     grid->addWidget(lblPGTPassword, 5, 0, 1, 10);
     grid->addWidget(lnEditPGTPassword, 6, 0, 1, 10);
-    grid->addWidget(chkBxPGTConflict, 7, 0, 1, 5);
+    grid->addWidget(chkBxPGTConflict, 7, 0, 1, 10);
     grid->addWidget(rdButPGTContinue, 8, 1, 1, 3);
     grid->addWidget(rdButPGTCancel, 9, 1, 1, 3);
     grid->addWidget(butPGTVerify, 10, 0, 1, 2);
@@ -79,7 +79,7 @@ PGTTab::PGTTab(QWidget *window)
         connect(client.get(), signal, this, &Tab::optionChanged, Qt::UniqueConnection);
     connect(client.get(), &vcurl::certificateMismatch, this, &Tab::optionChanged, Qt::UniqueConnection);
     for (QLineEdit *edit : { lnEditPGTServer, lnEditPGTPort, lnEditPGTUser, lnEditPGTPassword })
-        connect(edit, &QLineEdit::textEdited, this, &Tab::optionChanged, Qt::UniqueConnection);
+        relayEdits(edit, [this] { emit optionChanged(); });
 
     enableFields(false);
 }

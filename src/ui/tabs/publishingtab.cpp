@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 
 #include <set>
@@ -162,8 +163,10 @@ PublishingTab::PublishingTab(QWidget *window)
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 0px }VelButtonGroup{ margin-bottom: 0px }QCheckBox{ "
                                  "margin-bottom: 0px }VelCheckBoxButton{ margin-bottom: 0px; }"));
 
-    auto *row = new QHBoxLayout(this);
+    auto *page = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
     row->setSpacing(6);
+    page->addLayout(row);
     auto *left = new QGridLayout;
     left->setHorizontalSpacing(4);
     int r = 0;
@@ -190,17 +193,9 @@ PublishingTab::PublishingTab(QWidget *window)
     left->addWidget(cmbBxCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(lblBackCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(cmbBxBackCvrM, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(separatorLine(QFrame::HLine), r++, 0, 1, 3);
-    lblTint->setStyleSheet(QStringLiteral("margin-top: 15px; margin-bottom: 0px"));
-    left->addWidget(lblTint, r++, 0, 1, 3, Qt::AlignLeft);
-    left->addWidget(chkButTint, r, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(chkBxTintPrintOnto, r++, 1, 1, 2, Qt::AlignLeft);
-    r++;
-    left->addWidget(lblTMed, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
-    left->addWidget(cmbBxTMed, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     left->setColumnStretch(2, 1);
     left->setRowStretch(r, 1);
-    row->addLayout(left, 3);
+    row->addLayout(left, 1);
     row->addWidget(separatorLine(QFrame::VLine));
 
     auto *right = new QGridLayout;
@@ -216,7 +211,22 @@ PublishingTab::PublishingTab(QWidget *window)
     right->addWidget(cmbBxPMed, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     right->setColumnStretch(2, 1);
     right->setRowStretch(r, 1);
-    row->addLayout(right, 2);
+    row->addLayout(right, 1);
+
+    // Transparency interleaving across the whole tab: half of it is too
+    // narrow for its captions in the longer languages.
+    page->addWidget(separatorLine(QFrame::HLine));
+    auto *tint = new QGridLayout;
+    tint->setHorizontalSpacing(4);
+    r = 0;
+    tint->addWidget(lblTint, r++, 0, 1, 3, Qt::AlignLeft);
+    tint->addWidget(chkButTint, r, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    tint->addWidget(chkBxTintPrintOnto, r++, 1, 1, 2, Qt::AlignLeft);
+    r++;
+    tint->addWidget(lblTMed, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
+    tint->addWidget(cmbBxTMed, r++, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+    tint->setColumnStretch(2, 1);
+    page->addLayout(tint);
 
     const auto toggled = qOverload<bool>(&VelCheckBoxButton::toggled);
     connect(chkButCvr, toggled, this, &PublishingTab::coverModeToggled);
@@ -226,8 +236,10 @@ PublishingTab::PublishingTab(QWidget *window)
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &PublishingTab::applyInserterRule);
     connect(chkButTint, toggled, this, &PublishingTab::interleaveToggled);
     connect(chkButPins, toggled, this, &PublishingTab::pageInsertToggled);
-    connect(lnEditPinsPage, &QLineEdit::textEdited, this, &PublishingTab::checkPageInsertInputText);
-    connect(lnEditPinsPage, &QLineEdit::textEdited, this, &Tab::optionChanged);
+    relayEdits(lnEditPinsPage, [this] {
+        checkPageInsertInputText();
+        emit optionChanged();
+    });
     for (QCheckBox *box : { chkBxCvrFrontIn, chkBxCvrFrontOut })
         connect(box, &QCheckBox::stateChanged, this, &PublishingTab::checkPageInsertInputText);
 }
@@ -256,7 +268,7 @@ void PublishingTab::createWidgets()
         (*label)->setAccessibleName(QLatin1String(labelName));
         ComboBoxEx *combo = addComboBox(QLatin1String(keyword));
         combo->setAccessibleName(QLatin1String(listName));
-        combo->setFixedWidth(190);
+        combo->setMinimumWidth(190);
         return combo;
     };
 

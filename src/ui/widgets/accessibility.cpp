@@ -159,7 +159,8 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return combo()->accessibleName().isEmpty() ? combo()->currentText() : combo()->accessibleName();
+            // A list without an identifier is named by its label, if any.
+            return QAccessibleWidget::text(QAccessible::Name);
         case QAccessible::Value:
             return combo()->currentText();
         default:

@@ -11,6 +11,9 @@
 ComboBoxEx::ComboBoxEx(QWidget *parent)
     : QComboBox(parent)
 {
+    // Items change with the queue: the wanted width follows them.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(this, &QComboBox::currentTextChanged, this, &ComboBoxEx::updateToolTip);
     // The list's own selection is what a screen reader's "select" changes;
     // Qt leaves the box on its old item then.
     connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ComboBoxEx::takeSelectedItem);
@@ -68,6 +71,61 @@ void ComboBoxEx::showPopup()
     QComboBox::showPopup();
 }
 
+QSize ComboBoxEx::sizeHint() const
+{
+    QSize size = QComboBox::sizeHint();
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents)
+        return size;
+    // The style's size for the contents leaves the text field a little
+    // narrower than the text (the label is drawn a pixel in from each side,
+    // padding comes off): grow by what the longest item lacks.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), size);
+    const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    int longest = 0;
+    for (int i = 0; i < count(); ++i) {
+        int width = fontMetrics().horizontalAdvance(itemText(i));
+        if (!itemIcon(i).isNull())
+            width += iconSize().width() + 4;
+        longest = qMax(longest, width);
+    }
+    size.rwidth() += qMax(0, longest - room);
+    return size;
+}
+
+QSize ComboBoxEx::minimumSizeHint() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contents(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8, fontMetrics().height());
+    const QSize least = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    const QSize size = sizeHint();
+    return QSize(qMin(size.width(), least.width()), size.height());
+}
+
+QString ComboBoxEx::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textRect.width() - 2);
+}
+
+void ComboBoxEx::updateToolTip()
+{
+    const QString text = currentText();
+    const QString tip = shownText() == text ? QString() : text;
+    if (toolTip() != tip)
+        setToolTip(tip);
+}
+
+void ComboBoxEx::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    updateToolTip();
+}
+
 void ComboBoxEx::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -75,11 +133,6 @@ void ComboBoxEx::paintEvent(QPaintEvent *)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QString elided = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textRect.width() - 2);
-    const QString tip = elided == option.currentText ? QString() : option.currentText;
-    if (toolTip() != tip)
-        setToolTip(tip);
-    option.currentText = elided;
+    option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -3,9 +3,10 @@
 #include <QComboBox>
 
 // A combo box whose drop-down list is always wide enough for its longest
-// item, and whose closed box shortens a text too long for it with "…"
-// (the whole text is then its tool tip). Items bound to an option carry
-// the choice name as their data.
+// item, which asks its layout for the width of that item, and whose closed
+// box shortens a text too long for the room it got with "…" (the whole
+// text is then its tool tip). Items bound to an option carry the choice
+// name as their data.
 class ComboBoxEx : public QComboBox
 {
     Q_OBJECT
@@ -22,11 +23,20 @@ public:
     QString choiceAt(int index) const;
 
     void showPopup() override;
+    // The longest item's width, as the closed box draws it.
+    QSize sizeHint() const override;
+    // A few characters: where the layout has less room than the longest
+    // item, the box takes what there is and shortens its text.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The current text as the closed box shows it: whole or shortened.
+    QString shownText() const;
+    void updateToolTip();
     // An item selected in the closed list (what assistive technology does
     // to choose one) becomes the current item, as a click would make it.
     void takeSelectedItem();

@@ -406,8 +406,19 @@ void Tab::afterRefresh()
 {
 }
 
+int TabsLoading::s_depth = 0;
+
+void Tab::relayEdits(QLineEdit *edit, std::function<void()> func)
+{
+    connect(edit, &QLineEdit::textChanged, this, [func = std::move(func)] {
+        if (!TabsLoading::active())
+            func();
+    });
+}
+
 void Tab::refresh()
 {
+    const TabsLoading loading;
     const BoundSignalsBlocked blocked(*this);
     updateTabName();
     customMarks.clear();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class ComboBoxEx;
@@ -33,6 +34,21 @@ class vOption;
 // any tab (Apply, OK and "Save As..." follow it).
 bool constraintsSatisfied();
 void setConstraintsSatisfied(bool satisfied);
+
+// While any tab loads its widgets (a queue, a profile, the stored values),
+// what the tab writes into its fields is not the user's editing.
+class TabsLoading
+{
+public:
+    TabsLoading() { ++s_depth; }
+    ~TabsLoading() { --s_depth; }
+    TabsLoading(const TabsLoading &) = delete;
+    TabsLoading &operator=(const TabsLoading &) = delete;
+    static bool active() { return s_depth > 0; }
+
+private:
+    static int s_depth;
+};
 
 class Tab : public QWidget
 {
@@ -76,6 +92,10 @@ public:
     // Routes a widget's change signal to markOption and then optionChanged.
     template<typename Sender, typename Signal>
     void relayChange(Sender *sender, Signal signal);
+    // Calls `func` on every change of the field's text that the user made:
+    // typed, pasted, or set by assistive technology (which Qt reports as a
+    // change of the text only, never as an edit); not on the tabs' loading.
+    void relayEdits(QLineEdit *edit, std::function<void()> func);
 
     virtual void updateTabName();
     virtual void loadWidgetValues();
