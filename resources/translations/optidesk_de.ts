@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Z-Fold</source>
-        <translation>Zickzackfalz</translation>
+        <translation>Z-Falz</translation>
     </message>
     <message>
         <source>Bi-Fold</source>
@@ -1159,7 +1159,7 @@ Vertrauen Sie dem neuen Zertifikat nur, wenn Sie wissen, dass das Zertifikat des
     </message>
     <message>
         <source>Z-fold Mode</source>
-        <translation>Zickzackfalz</translation>
+        <translation>Z-Falz</translation>
     </message>
     <message>
         <source>Engineering-fold Mode</source>

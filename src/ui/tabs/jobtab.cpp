@@ -125,8 +125,9 @@ JobTab::JobTab(QWidget *window)
     right->addWidget(iconJobName, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(cmbBxJobName, 1, 1, Qt::AlignLeft);
     right->addWidget(lnEditJobName, 2, 1, Qt::AlignLeft);
-    right->addWidget(lblOverwrite, 3, 1, Qt::AlignBottom);
-    right->addWidget(cmbBxOverwrite, 4, 1, Qt::AlignTop);
+    // Below the icon as well: its choices are the longest texts of the tab.
+    right->addWidget(lblOverwrite, 3, 0, 1, 2, Qt::AlignBottom);
+    right->addWidget(cmbBxOverwrite, 4, 0, 1, 2, Qt::AlignTop);
     right->addWidget(lblJobNameError, 5, 1);
     right->addWidget(separatorLine(QFrame::HLine), 6, 0, 1, 2);
     right->addWidget(lblJobEmail, 7, 0, 1, 2);

@@ -109,7 +109,12 @@ QString ComboBoxEx::shownText() const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textRect.width() - 2);
+    const int room = textRect.width() - 2;
+    // Measured as the size is asked for: whole advances, so that a box given
+    // the width it asked for never shortens its longest item.
+    if (option.fontMetrics.horizontalAdvance(option.currentText) <= room)
+        return option.currentText;
+    return option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, room);
 }
 
 void ComboBoxEx::updateToolTip()
