@@ -1,5 +1,5 @@
 // Times what the Printer tab and the constraint pass cost in CUPS round
-// trips, against a private cupsd holding many queues (run-queuetable.sh sets
+// trips, against a private cupsd holding many queues (run-benchmarks.sh sets
 // one up with 10 of the maker's queues and 20 foreign ones).
 //
 // Prints, as the median over the repetitions:

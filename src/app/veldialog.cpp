@@ -147,11 +147,13 @@ VelDialog::VelDialog(QWidget *parent)
     // Every button is reached with Tab and has a mnemonic: the panel is
     // usable with the keyboard alone.
     saveAsButton = new QPushButton(tr("&Save As..."), this);
+    saveAsButton->setAccessibleName(QStringLiteral("saveAsButton"));
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
     connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
     profilesButton = new QPushButton(tr("&Profiles..."), this);
+    profilesButton->setAccessibleName(QStringLiteral("profilesButton"));
     m_profileDialog = new ProfileDialog(this, sharedTabs);
     connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
     connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);

@@ -9,15 +9,28 @@ conflict, applies, and checks what CUPS holds (lpoptions and a held job)
 against what the widgets show. The tree of every tab (name, role, states,
 description) is compared with a golden file per fixture and language.
 
+Last, a profile is saved through Save As and loaded again from the
+Profiles window.
+
+With --installed-option KEYWORD the run takes the root path instead: the
+installed option's check box on the Printer tab, Apply, the password
+prompt answered with the test account's password, the maker's writer run
+through real sudo, and the PPD's new default read back from CUPS.
+
 On a failure the accessible tree and a screenshot are written next to the
 test log (the --artifacts folder).
 
     panel_e2e.py --panel BIN --cli BIN --jobattributes BIN --queue NAME
-                 --golden FILE --artifacts DIR [--update-golden]
+                 --golden FILE --printgate-standin SCRIPT --printgate-users FILE
+                 --artifacts DIR [--update-golden]
+    panel_e2e.py --panel BIN --cli BIN --jobattributes BIN --queue NAME
+                 --installed-option KEYWORD --password-file FILE --artifacts DIR
 """
 import argparse
+import http.client
 import json
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -353,6 +366,8 @@ def scenario(panel, args):
     if job.get("Wclr") != after["Wclr"]:
         raise Failure(f"the held job's Wclr is {job.get('Wclr')!r}, lpoptions says {after['Wclr']!r} ({colour})")
 
+    save_and_load_profile(panel)
+
 
 class PrintgateStandIn:
     """The login stand-in over real TLS on loopback, certificate made here."""
@@ -372,6 +387,105 @@ class PrintgateStandIn:
         self.process.terminate()
         self.process.wait(10)
         self.dir.cleanup()
+
+
+def shown_window(panel, named):
+    """A window of the panel other than the main one that is showing and
+    holds a widget of that accessible name."""
+    for window in children(panel.app):
+        if window != panel.window and "showing" in states(window) and find_named(window, named):
+            return window
+    return None
+
+
+def press_default(window, what):
+    button = wait_for(what, lambda: next((b for b in all_below(window) if b.getRoleName() == "push button"
+                                          and "is default" in states(b) and "enabled" in states(b)), None))
+    act(button, "Press")
+
+
+def checked_position(panel, group_name):
+    buttons = [c for c in children(panel[group_name]) if c.getRoleName() == "radio button"]
+    return next(i for i, b in enumerate(buttons) if "checked" in states(b))
+
+
+def save_and_load_profile(panel):
+    """Save As with a name and a description, another duplex choice, then
+    the profile loaded from the Profiles window: the tab shows the saved
+    choice again."""
+    panel.show_tab("tabBasic")
+    saved = checked_position(panel, "butGroupDuplex")
+    act(panel["saveAsButton"], "Press")
+    dialog = wait_for("the save dialog", lambda: shown_window(panel, "lnEditProfileName"))
+    find_named(dialog, "lnEditProfileName").queryEditableText().setTextContents("e2e profile")
+    find_named(dialog, "txtEditProfileDescription").queryEditableText().setTextContents("saved over AT-SPI")
+    press_default(dialog, "the save dialog's OK enabled")
+    wait_for("the save dialog closed", lambda: not shown_window(panel, "lnEditProfileName"))
+    panel.press_group_button("butGroupDuplex", 0 if saved else 1)
+    act(panel["profilesButton"], "Press")
+    profiles = wait_for("the Profiles window", lambda: shown_window(panel, "tblProfiles"))
+    table = find_named(profiles, "tblProfiles").queryTable()
+    names = [table.getAccessibleAt(r, 0).name for r in range(table.nRows)]
+    if "e2e profile" not in names:
+        raise Failure(f"the saved profile is not listed: {names}")
+    table.addRowSelection(names.index("e2e profile"))
+    press_default(profiles, "the Profiles window's OK")
+    wait_for("the Profiles window closed", lambda: not shown_window(panel, "tblProfiles"))
+    wait_for("the saved duplex choice back", lambda: checked_position(panel, "butGroupDuplex") == saved)
+
+
+def update_installed_options(panel, args):
+    """The installed-options path: a check box on the Printer tab, Apply,
+    the root password typed into the prompt, the maker's writer run
+    through real sudo: the queue's PPD holds the new default."""
+    queue = args.queue
+    table = panel["tblPrinters"].queryTable()
+    rows = [table.getAccessibleAt(r, 0).name for r in range(table.nRows)]
+    table.addRowSelection(rows.index(queue))
+    wait_for(f"{queue} loaded", lambda: panel.window.name.endswith(queue))
+    before = installed_default(queue, args.installed_option)
+    panel.toggle("chkBx" + args.installed_option, before != "True")
+    wait_for("Apply enabled", lambda: panel.button_enabled(apply_button(panel)))
+    act(panel[apply_button(panel)], "Press")
+    prompt = wait_for("the password prompt", lambda: shown_window(panel, "edtPassword"))
+    with open(args.password_file, encoding="utf-8") as f:
+        password = f.read().rstrip("\n")
+    find_named(prompt, "edtPassword").queryEditableText().setTextContents(password)
+    act(find_named(prompt, "btnOK"), "Press")
+    # The writer ran when the normal write's answer shows, over the prompt.
+    box = wait_for("the answer", lambda: next((w for w in children(panel.app) if w.getRoleName() == "alert"
+                                               and "showing" in states(w)), None), timeout=60)
+    answer = [c.name for c in all_below(box) if c.getRoleName() == "label" and c.name]
+    press_default(box, "the answer's button")
+    wait_for("the prompt closed", lambda: not shown_window(panel, "edtPassword"))
+    after = installed_default(queue, args.installed_option)
+    wanted = "False" if before == "True" else "True"
+    if after != wanted:
+        raise Failure(f"{args.installed_option} in the PPD of {queue}: {after!r}, wanted {wanted!r}; "
+                      f"the panel said {answer}")
+
+
+def installed_default(queue, keyword):
+    """The default of an installed option in the PPD that cupsd serves for
+    the queue, fetched as libcups fetches it (GET /printers/QUEUE.ppd)."""
+    class UnixConnection(http.client.HTTPConnection):
+        def connect(self):
+            self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.sock.connect(os.environ["CUPS_SERVER"])
+
+    connection = UnixConnection("localhost")
+    try:
+        connection.request("GET", f"/printers/{queue}.ppd")
+        response = connection.getresponse()
+        if response.status != 200:
+            raise Failure(f"cupsd answers {response.status} for the PPD of {queue}")
+        ppd = response.read().decode("utf-8", "replace")
+    finally:
+        connection.close()
+    for line in ppd.splitlines():
+        if line.startswith(f"*Default{keyword}:"):
+            return line.split(":", 1)[1].strip()
+    raise Failure(f"the PPD of {queue} has no *Default{keyword}")
 
 
 def message_boxes(panel):
@@ -467,10 +581,13 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--jobattributes", required=True)
     parser.add_argument("--queue", required=True)
-    parser.add_argument("--golden", required=True)
+    parser.add_argument("--golden")
     parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--printgate-standin", required=True)
-    parser.add_argument("--printgate-users", required=True)
+    parser.add_argument("--printgate-standin")
+    parser.add_argument("--printgate-users")
+    # The installed-options run instead of the tabs' scenario.
+    parser.add_argument("--installed-option")
+    parser.add_argument("--password-file")
     parser.add_argument("--update-golden", action="store_true")
     args = parser.parse_args()
     os.makedirs(args.artifacts, exist_ok=True)
@@ -481,7 +598,10 @@ def main():
         os.unlink(values)
     panel = Panel(args.panel)
     try:
-        scenario(panel, args)
+        if args.installed_option:
+            update_installed_options(panel, args)
+        else:
+            scenario(panel, args)
     except Exception:
         traceback.print_exc()
         write_artifacts(panel, args.artifacts)

@@ -64,6 +64,7 @@ CONF
 
 cat > "$state/conf/cupsd.conf" <<CONF
 LogLevel debug
+AccessLogLevel all
 Listen $socket
 Browsing Off
 BrowseLocalProtocols none

@@ -1,6 +1,7 @@
 #include "ui/dialogs/profiledialogs.h"
 
 #include "ui/widgets/plaintext.h"
+#include "ui/widgets/rowtable.h"
 
 #include "core/profilefiles.h"
 #include "ui/tabs/collectvalues.h"
@@ -280,7 +281,7 @@ ProfileDialog::ProfileDialog(QWidget *window, std::shared_ptr<QList<Tab *>> tabs
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(new QLabel(tr("Select profile:"), this), 1, 1);
-    m_table = new QTableWidget(0, 1, this);
+    m_table = new RowTable(0, 1, this);
     m_table->setAccessibleName(QStringLiteral("tblProfiles"));
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();

@@ -5,6 +5,7 @@
 #include "core/ppdloader.h"
 #include "core/queuelist.h"
 #include "ui/widgets/comboboxex.h"
+#include "ui/widgets/rowtable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,20 +25,10 @@ QSet<QString> g_knownQueues;
 // Qt makes the first row current when a table without a current row gets
 // the keyboard focus, which would choose a queue, and write its options,
 // without the user asking. The table keeps no current row until one is picked.
-class QueueTable : public QTableWidget
+class QueueTable : public RowTable
 {
 public:
-    QueueTable(int rows, int columns, QWidget *parent)
-        : QTableWidget(rows, columns, parent)
-    {
-        // A screen reader selects a row without making it current; the
-        // queue is picked by the current row, as a click picks it.
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-            const QModelIndexList selected = selectionModel()->selectedRows();
-            if (selected.size() == 1 && selected.first().row() != currentRow())
-                setCurrentCell(selected.first().row(), 0);
-        });
-    }
+    using RowTable::RowTable;
 
 protected:
     void focusInEvent(QFocusEvent *event) override

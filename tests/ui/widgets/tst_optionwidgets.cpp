@@ -1,4 +1,5 @@
 #include "ui/widgets/comboboxex.h"
+#include "ui/widgets/rowtable.h"
 #include "ui/widgets/velbuttongroup.h"
 #include "ui/widgets/velcheckboxbutton.h"
 #include "testsupport.h"
@@ -47,6 +48,9 @@ private slots:
     void programmaticSelectionIsSilent();
     void lockedButtonsLookLocked();
     void longChoiceTextIsShortened();
+    void givenWhatItAsksShowsEveryItemWhole_data();
+    void givenWhatItAsksShowsEveryItemWhole();
+    void rowSelectedWithoutClickBecomesCurrent();
 };
 
 void TestOptionWidgets::selectButtonByName_data()
@@ -346,6 +350,55 @@ void TestOptionWidgets::longChoiceTextIsShortened()
     QCOMPARE(combo.toolTip(), longText);
     QCOMPARE(combo.findChoiceItem(QStringLiteral("Glossy2")), 1);
     QCOMPARE(combo.choiceAt(1), QStringLiteral("Glossy2"));
+}
+
+void TestOptionWidgets::givenWhatItAsksShowsEveryItemWhole_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("short") << QStringList{ QStringLiteral("A4"), QStringLiteral("A5") };
+    QTest::newRow("English") << QStringList{ QStringLiteral("Application defined"), QStringLiteral("Custom") };
+    QTest::newRow("German") << QStringList{ QStringLiteral("Auftragsname + Datum und Uhrzeit verwenden"),
+                                            QStringLiteral("Vorhandene Datei ersetzen") };
+    QTest::newRow("wide letters") << QStringList{ QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW"), QStringLiteral("i") };
+}
+
+void TestOptionWidgets::givenWhatItAsksShowsEveryItemWhole()
+{
+    QFETCH(QStringList, items);
+    QWidget window;
+    auto *combo = new ComboBoxEx(&window);
+    combo->addItems(items);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // It may be squeezed: it asks for less at the least.
+    QVERIFY(combo->minimumSizeHint().width() <= combo->sizeHint().width());
+    combo->resize(combo->sizeHint());
+    for (int i = 0; i < items.size(); ++i) {
+        combo->setCurrentIndex(i);
+        combo->grab();
+        QVERIFY2(combo->toolTip().isEmpty(), qPrintable(items.at(i) + QStringLiteral(" shortened")));
+    }
+    // Squeezed, the longer item is shortened and its whole text is the tip.
+    combo->setCurrentIndex(0);
+    combo->resize(combo->sizeHint().width() / 2, combo->height());
+    combo->grab();
+    if (combo->fontMetrics().horizontalAdvance(items.first()) > combo->width() / 2)
+        QCOMPARE(combo->toolTip(), items.first());
+}
+
+void TestOptionWidgets::rowSelectedWithoutClickBecomesCurrent()
+{
+    RowTable table(3, 1);
+    for (int row = 0; row < 3; ++row)
+        table.setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+    QSignalSpy current(&table, &QTableWidget::currentCellChanged);
+    // What a screen reader's "select row" does: the selection only.
+    table.selectionModel()->select(table.model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(table.currentRow(), 2);
+    QCOMPARE(current.count(), 1);
+    // Selecting the current row again changes nothing.
+    table.selectionModel()->select(table.model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(current.count(), 1);
 }
 
 QTEST_MAIN(TestOptionWidgets)

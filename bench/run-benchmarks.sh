@@ -1,0 +1,49 @@
+#!/bin/bash
+# Runs the benchmarks that need CUPS against a private cupsd with 10 of the
+# maker's queues and 20 foreign ones, as the account that runs it (the
+# panel refuses root), then the ones that do not. Each prints its figures
+# and its ratio against the floor it measures in the same run.
+# Usage: run-benchmarks.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?build directory}" && pwd)
+work=$(mktemp -d /tmp/optidesk-bench.XXXXXX)
+socket=$work/cups.sock
+trap '"$here/../tests/harness/cupsd-stop.sh" "$work/state" "$socket" >/dev/null 2>&1; rm -rf "$work"' EXIT
+mkdir -p "$work/ppds" "$work/home"
+fixtures=$here/../tests/fixtures
+cp "$fixtures/velmora-c4500.ppd" "$fixtures/velmora-m2000.ppd" "$work/ppds/"
+for i in $(seq -w 1 8); do
+    case $((10#$i % 3)) in
+        0) src=velmora-c4500 ;; 1) src=velmora-m2000 ;; *) src=velmora-vp900 ;;
+    esac
+    cp "$fixtures/$src.ppd" "$work/ppds/maker-$i.ppd"
+done
+for i in $(seq -w 1 20); do
+    cp "$fixtures/foreign-office.ppd" "$work/ppds/foreign-$i.ppd"
+done
+LC_ALL=C "$here/../tests/harness/cupsd-start.sh" "$work/state" "$socket" "$work/ppds" >/dev/null
+export CUPS_SERVER=$socket HOME=$work/home QT_QPA_PLATFORM=offscreen
+echo "== P2: one click"
+"$build/bench/bench_click" velmora-c4500 "$work/state/log/access_log"
+if command -v valgrind >/dev/null; then
+    # Instructions of the clicks alone (the program switches callgrind's
+    # instrumentation on around them), where perf cannot count them.
+    clicks=20
+    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/click.out" \
+        "$build/bench/bench_click" velmora-c4500 "$work/state/log/access_log" $clicks >/dev/null 2>&1
+    awk -v clicks=$clicks '/^(summary|totals):/ { total = $2 } END {
+        printf "instructions per click (callgrind): %.1f M (goal: 20 M)\n", total / clicks / 1e6 }' "$work/click.out"
+fi
+echo "== P4: Apply"
+"$build/bench/bench_apply" velmora-c4500
+echo "== P6: start-up"
+"$build/bench/bench_startup"
+echo "== Memory: queue switches"
+"$build/bench/bench_switches" velmora-c4500 velmora-m2000
+echo "== P3: queue table"
+"$build/bench/bench_queuetable" 15
+echo "== P1: loader"
+"$build/bench/bench_ppdloader"
+echo "== P5: desktop clean-up"
+"$build/bench/bench_desktopwalk" 5
