@@ -40,6 +40,7 @@ import traceback
 import pyatspi
 
 KEPT_STATES = ("enabled", "checked", "focusable", "editable", "expandable")
+PROFILE = "e2e profile"
 
 
 class Failure(Exception):
@@ -417,7 +418,7 @@ def save_and_load_profile(panel):
     saved = checked_position(panel, "butGroupDuplex")
     act(panel["saveAsButton"], "Press")
     dialog = wait_for("the save dialog", lambda: shown_window(panel, "lnEditProfileName"))
-    find_named(dialog, "lnEditProfileName").queryEditableText().setTextContents("e2e profile")
+    find_named(dialog, "lnEditProfileName").queryEditableText().setTextContents(PROFILE)
     find_named(dialog, "txtEditProfileDescription").queryEditableText().setTextContents("saved over AT-SPI")
     press_default(dialog, "the save dialog's OK enabled")
     wait_for("the save dialog closed", lambda: not shown_window(panel, "lnEditProfileName"))
@@ -426,9 +427,9 @@ def save_and_load_profile(panel):
     profiles = wait_for("the Profiles window", lambda: shown_window(panel, "tblProfiles"))
     table = find_named(profiles, "tblProfiles").queryTable()
     names = [table.getAccessibleAt(r, 0).name for r in range(table.nRows)]
-    if "e2e profile" not in names:
+    if PROFILE not in names:
         raise Failure(f"the saved profile is not listed: {names}")
-    table.addRowSelection(names.index("e2e profile"))
+    table.addRowSelection(names.index(PROFILE))
     press_default(profiles, "the Profiles window's OK")
     wait_for("the Profiles window closed", lambda: not shown_window(panel, "tblProfiles"))
     wait_for("the saved duplex choice back", lambda: checked_position(panel, "butGroupDuplex") == saved)
@@ -593,9 +594,12 @@ def main():
     os.makedirs(args.artifacts, exist_ok=True)
     # The panel keeps the user's values per queue in its settings folder,
     # which outlives this test's HOME: each run starts from the printer's.
-    values = os.path.join("/usr/share/velmora", os.environ["USER"], args.queue + ".cfg")
-    if os.path.lexists(values):
-        os.unlink(values)
+    folder = os.path.join("/usr/share/velmora", os.environ["USER"])
+    # The profile the run saves goes too, so that the next run saves anew.
+    leftovers = [os.path.join(folder, args.queue + ".cfg"), os.path.join(folder, PROFILE + ".cfg")]
+    for path in leftovers:
+        if os.path.lexists(path):
+            os.unlink(path)
     panel = Panel(args.panel)
     try:
         if args.installed_option:
@@ -608,8 +612,9 @@ def main():
         return 1
     finally:
         panel.close()
-        if os.path.lexists(values):
-            os.unlink(values)
+        for path in leftovers:
+            if os.path.lexists(path):
+                os.unlink(path)
     print("ok")
     return 0
 
