@@ -12,6 +12,7 @@
 #include "core/lpoptions.h"
 #include "core/optionmodel.h"
 #include "core/ppdloader.h"
+#include "core/queuelist.h"
 #include "ui/tabs/collectvalues.h"
 #include "ui/tabs/printertab.h"
 
@@ -31,17 +32,29 @@
 
 namespace {
 
+double elapsedMs(const std::function<bool()> &run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (!run())
+        return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianMs(int repetitions, const std::function<bool()> &run)
 {
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!run())
+        times.push_back(elapsedMs(run));
+        if (times.back() < 0)
             return -1;
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 } // namespace
@@ -74,13 +87,30 @@ int main(int argc, char **argv)
             status = 1;
         } else {
             const QStringList arguments = lpoptionsArguments(fetched.ppd(), queue, collectAllValues(window.allTabs()));
-            const double bare = medianMs(repetitions, [&] { return runLpoptions(arguments).ok; });
-            const double apply = medianMs(repetitions, [&] { return window.writeTolpoptions(); });
+            // Taken in turns, so that a slower or faster spell of the
+            // machine falls on both.
+            std::vector<double> bareTimes;
+            std::vector<double> applyTimes;
+            for (int i = 0; i < repetitions; ++i) {
+                bareTimes.push_back(elapsedMs([&] { return runLpoptions(arguments).ok; }));
+                applyTimes.push_back(elapsedMs([&] { return window.writeTolpoptions(); }));
+                if (bareTimes.back() < 0 || applyTimes.back() < 0) {
+                    std::fprintf(stderr, "lpoptions or Apply failed\n");
+                    return 1;
+                }
+            }
+            const double bare = median(bareTimes);
+            const double apply = median(applyTimes);
+            // What the window's share is made of.
+            const double destinations = medianMs(repetitions, [] { return !listDestinations().isEmpty(); });
+            const double ppd = medianMs(repetitions, [&] { return FetchedPPD(queue).ppd() != nullptr; });
             std::printf("queue %s, lpoptions with %d arguments, median of %d\n", argv[1], int(arguments.size()),
                         repetitions);
             std::printf("%-44s %10.2f ms\n", "bare lpoptions (floor)", bare);
             std::printf("%-44s %10.2f ms\n", "writeTolpoptions, clean-up of an empty home", apply);
             std::printf("%-44s %10.2f (goal: 1.3)\n", "ratio", bare > 0 ? apply / bare : 0.0);
+            std::printf("  %-42s %10.2f ms\n", "listing the destinations", destinations);
+            std::printf("  %-42s %10.2f ms\n", "fetching and opening the PPD", ppd);
             if (bare < 0 || apply < 0)
                 status = 1;
         }

@@ -321,6 +321,6 @@ int main(int argc, char **argv)
     std::printf("(a) libcups open+localize+close: %8.2f (%8.2f)\n", libcups.median, libcups.min);
     std::printf("(b) loadPPDFile:                 %8.2f (%8.2f)\n", load.median, load.min);
     std::printf("(c) select every choice once:    %8.2f (%8.2f)\n", select.median, select.min);
-    std::printf("(b)/(a): %.2f (goal: at most 2)\n", load.median / libcups.median);
+    std::printf("(b)/(a): %.2f (goal: 1.3)\n", load.median / libcups.median);
     return 0;
 }

@@ -118,58 +118,22 @@ VelDialog::VelDialog(QWidget *parent)
     background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(background);
 
-    m_printerTab = new PrinterTab(this);
-    tabs << m_printerTab;
-    m_generalTab = new GeneralTab(this);
-    m_imagingTab = new ImagingTab(this);
-    m_publishingTab = new PublishingTab(this);
-    tabs << m_generalTab << new BookletTab(this) << new FinishingTab(this) << m_imagingTab << m_publishingTab
-         << new JobTab(this) << new WatermarkTab(this);
-    m_pgtTab = new PGTTab(this);
-    tabs << m_pgtTab;
-    aboutDialog = new AboutDialog(this);
-    helpDialog = new HelpDialog(this);
-    sharedTabs = std::make_shared<QList<Tab *>>(tabs);
-    // Every tab has stored a change in the model before it says so; the
-    // pass then sees the new value.
-    for (Tab *tab : qAsConst(tabs))
-        connect(tab, &Tab::optionChanged, this, &VelDialog::setConstraints);
-    // After the Printer tab's own connection, which loads the queue.
-    connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
-    connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
-            &VelDialog::toggleColorMode);
-    connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
-            &VelDialog::toggleColorMode);
-    connect(m_pgtTab, &PGTTab::colorchanged, this, &VelDialog::toggleColorMode, Qt::UniqueConnection);
-    connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &VelDialog::togglePublishingFronAndBackLabel);
+    // Style sheets before the widgets they style, and every page made in
+    // the strip's own stack: a style sheet set above finished widgets, or
+    // a page moved below one, polishes the whole tree again, which was
+    // most of the start-up time.
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     // Every button is reached with Tab and has a mnemonic: the panel is
-    // usable with the keyboard alone.
+    // usable with the keyboard alone. The buttons are made before the
+    // strip, so the keyboard meets them in this order, then the strip.
     saveAsButton = new QPushButton(tr("&Save As..."), this);
     saveAsButton->setAccessibleName(QStringLiteral("saveAsButton"));
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
-    connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
     profilesButton = new QPushButton(tr("&Profiles..."), this);
     profilesButton->setAccessibleName(QStringLiteral("profilesButton"));
-    m_profileDialog = new ProfileDialog(this, sharedTabs);
-    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
-    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);
-    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
-    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
     profilesButton->setEnabled(false);
-
-    tabWidget = new VelTabWidget;
-    tabWidget->setTabPosition(QTabWidget::West);
-    tabWidget->setIconSize(QSize(30, 30));
-    for (int i = 0; i < tabs.size(); ++i) {
-        tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
-        // The page's identifier for automation, the same in every language.
-        tabs.at(i)->setAccessibleName(QStringLiteral("tab") + QString(tabs.at(i)->sourceName()).remove(QLatin1Char(' ')));
-        applyAvailability(i);
-    }
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttonBox->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
@@ -185,18 +149,12 @@ VelDialog::VelDialog(QWidget *parent)
     }
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &VelDialog::accept);
-    connect(buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &VelDialog::slotButtonApply);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &VelDialog::reject);
 
     helpButton = new QPushButton(QStringLiteral("?"), this);
     helpButton->setFixedSize(32, 32);
     helpButton->setAccessibleName(QStringLiteral("butHelp"));
     helpButton->setAccessibleDescription(tr("Help for this tab (F1)"));
     helpButton->setToolTip(helpButton->accessibleDescription());
-    connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
-    connect(m_printerTab, &PrinterTab::resetRequested, this, &VelDialog::resetToPrinterDefaults);
-    connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
 
     logoButton = new QPushButton(this);
     logoButton->setIcon(logoIcon());
@@ -206,8 +164,58 @@ VelDialog::VelDialog(QWidget *parent)
     logoButton->setAccessibleName(QStringLiteral("butAbout"));
     logoButton->setAccessibleDescription(tr("About Velmora Optidesk"));
     logoButton->setToolTip(logoButton->accessibleDescription());
-    connect(logoButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
-    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
+
+    tabWidget = new VelTabWidget(this);
+    tabWidget->applyStripStyle();
+    QWidget *const pages = tabWidget->pageParent();
+    m_printerTab = new PrinterTab(pages);
+    m_generalTab = new GeneralTab(pages);
+    auto *const bookletTab = new BookletTab(pages);
+    auto *const finishingTab = new FinishingTab(pages);
+    m_imagingTab = new ImagingTab(pages);
+    m_publishingTab = new PublishingTab(pages);
+    auto *const jobTab = new JobTab(pages);
+    auto *const watermarkTab = new WatermarkTab(pages);
+    m_pgtTab = new PGTTab(pages);
+    tabs << m_printerTab << m_generalTab << bookletTab << finishingTab << m_imagingTab << m_publishingTab << jobTab
+         << watermarkTab << m_pgtTab;
+    for (int i = 0; i < tabs.size(); ++i) {
+        tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
+        // The page's identifier for automation, the same in every language.
+        tabs.at(i)->setAccessibleName(QStringLiteral("tab") + QString(tabs.at(i)->sourceName()).remove(QLatin1Char(' ')));
+        applyAvailability(i);
+    }
+    helpDialog = new HelpDialog(this);
+    sharedTabs = std::make_shared<QList<Tab *>>(tabs);
+    m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
+    m_profileDialog = new ProfileDialog(this, sharedTabs);
+
+    // Every tab has stored a change in the model before it says so; the
+    // pass then sees the new value.
+    for (Tab *tab : qAsConst(tabs))
+        connect(tab, &Tab::optionChanged, this, &VelDialog::setConstraints);
+    // After the Printer tab's own connection, which loads the queue.
+    connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
+    connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_pgtTab, &PGTTab::colorchanged, this, &VelDialog::toggleColorMode, Qt::UniqueConnection);
+    connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &VelDialog::togglePublishingFronAndBackLabel);
+
+    connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
+    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
+    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &VelDialog::accept);
+    connect(buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &VelDialog::slotButtonApply);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &VelDialog::reject);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
+    connect(m_printerTab, &PrinterTab::resetRequested, this, &VelDialog::resetToPrinterDefaults);
+    connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
+    connect(logoButton, &QPushButton::clicked, this, [this] { about()->exec(); });
 
     grid->addWidget(tabWidget, 1, 1, 1, 8);
     grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
@@ -218,13 +226,19 @@ VelDialog::VelDialog(QWidget *parent)
     grid->addWidget(buttonBox, 4, 4, 1, 6, Qt::AlignBottom | Qt::AlignRight);
 
     setWindowTitle(tr("Velmora Optidesk"));
-    tabWidget->applyStripStyle();
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintPassCount = 0;
     installAccessibleInterfaces();
 }
 
 VelDialog::~VelDialog() = default;
+
+AboutDialog *VelDialog::about()
+{
+    if (!aboutDialog)
+        aboutDialog = new AboutDialog(this);
+    return aboutDialog;
+}
 
 void VelDialog::keyPressEvent(QKeyEvent *event)
 {
@@ -445,17 +459,20 @@ bool VelDialog::writeTolpoptions()
 {
     desktopDetails.clear();
     const QString queue = currentCatalog ? currentCatalog->queueName() : QString();
-    if (queue.isEmpty() || !listDestinations().contains(queue)) {
+    if (queue.isEmpty()) {
         showWriteError(QString());
         checkQueuesChanged();
         return false;
     }
     const ValueHash values = collectAllValues(tabs);
     // Without the PPD there is no list of options to write; nothing is
-    // written then, not even the values file.
+    // written then, not even the values file. A queue that is gone has no
+    // PPD either: the destinations are listed only then, to tell the two
+    // apart.
     const FetchedPPD fetched(queue);
     if (!fetched.ppd()) {
-        showWriteError(tr("The printer's PPD file could not be read."));
+        showWriteError(listDestinations().contains(queue) ? tr("The printer's PPD file could not be read.")
+                                                          : QString());
         checkQueuesChanged();
         return false;
     }

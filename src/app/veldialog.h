@@ -57,7 +57,8 @@ public:
     ProfileSaveDialog *profileSaveDialog() const { return m_profileSaveDialog; }
     ProfileDialog *profileDialog() const { return m_profileDialog; }
     HelpDialog *help() const { return helpDialog; }
-    AboutDialog *about() const { return aboutDialog; }
+    // Made when first asked for: its picture is drawn as it is built.
+    AboutDialog *about();
     QPushButton *helpPushButton() const { return helpButton; }
     QPushButton *logoPushButton() const { return logoButton; }
     int passCount() const { return constraintPassCount; }

@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <ctime>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -22,70 +26,117 @@ QHash<QString, CachedFacts> &factsCache()
     return cache;
 }
 
-// What the server says of each printer without sending its PPD: the
-// device ID (cupsd takes it from the PPD's 1284DeviceID) and the time of
-// the last change of its configuration, the PPD included.
-struct ServerFacts {
-    bool hasDeviceId = false;
-    QByteArray deviceId;
-    time_t configChanged = 0;
+// One printer's (or class's) attributes as cupsd sent them.
+class PrinterAttributes
+{
+public:
+    void add(ipp_attribute_t *attr) { m_attrs.insert(QByteArray(ippGetName(attr)), attr); }
+    bool isEmpty() const { return m_attrs.isEmpty(); }
+    QByteArray bytes(const char *name) const
+    {
+        ipp_attribute_t *attr = m_attrs.value(name);
+        const char *value = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+        return value ? QByteArray(value) : QByteArray();
+    }
+    QString text(const char *name) const { return QString::fromUtf8(bytes(name)); }
+    int integer(const char *name) const
+    {
+        ipp_attribute_t *attr = m_attrs.value(name);
+        return attr ? ippGetInteger(attr, 0) : 0;
+    }
+    QStringList texts(const char *name) const
+    {
+        QStringList values;
+        if (ipp_attribute_t *attr = m_attrs.value(name)) {
+            for (int i = 0; i < ippGetCount(attr); ++i)
+                values << QString::fromUtf8(ippGetString(attr, i, nullptr));
+        }
+        return values;
+    }
+
+private:
+    QHash<QByteArray, ipp_attribute_t *> m_attrs;
 };
 
-QHash<QString, ServerFacts> askServer()
+// As libcups orders destinations: byte by byte as signed chars, ASCII
+// letters folded to lower case, a name before the longer ones it starts.
+bool cupsNameLess(const QByteArray &a, const QByteArray &b)
 {
-    QHash<QString, ServerFacts> facts;
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : int(static_cast<signed char>(c)); };
+    const int length = std::min(a.size(), b.size());
+    for (int i = 0; i < length; ++i) {
+        if (fold(a.at(i)) != fold(b.at(i)))
+            return fold(a.at(i)) < fold(b.at(i));
+    }
+    return a.size() < b.size();
+}
+
+// Asks cupsd for some attributes of every printer and class in one
+// request and hands each printer's to `visit`, in the order of
+// cupsGetDests (by name, ignoring the case of ASCII letters). False when
+// the request failed. cupsGetDests asks for far more attributes and reads
+// the lpoptions files as well: on 30 destinations it took as long as the
+// rest of the queue table.
+template<typename Visit>
+bool forEachPrinter(std::initializer_list<const char *> attributes, Visit visit)
+{
     ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    static const char *const wanted[] = { "printer-name", "printer-device-id", "printer-config-change-time" };
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    const std::vector<const char *> wanted(attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()), nullptr,
+                  wanted.data());
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    if (!response)
-        return facts;
-    QString name;
-    ServerFacts current;
+    // No printer at all is a "not found" answer with no printer in it.
+    if (!response
+        || (ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING
+            && ippGetStatusCode(response) != IPP_STATUS_ERROR_NOT_FOUND)) {
+        ippDelete(response);
+        return false;
+    }
+    // Each printer is a group of attributes, ended by a separator.
+    std::vector<std::pair<QByteArray, PrinterAttributes>> printers;
+    PrinterAttributes current;
     auto flush = [&] {
-        if (!name.isEmpty())
-            facts.insert(name, current);
-        name.clear();
-        current = ServerFacts();
+        if (!current.isEmpty() && !current.bytes("printer-name").isEmpty())
+            printers.emplace_back(current.bytes("printer-name"), current);
+        current = PrinterAttributes();
     };
     for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        const char *attrName = ippGetName(attr);
-        if (!attrName) {
+        if (!ippGetName(attr))
             flush();
-            continue;
-        }
-        const QByteArray key(attrName);
-        if (key == "printer-name") {
-            name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
-        } else if (key == "printer-device-id") {
-            const char *value = ippGetString(attr, 0, nullptr);
-            current.deviceId = value ? QByteArray(value) : QByteArray();
-            current.hasDeviceId = !current.deviceId.isEmpty();
-        } else if (key == "printer-config-change-time") {
-            current.configChanged = ippGetInteger(attr, 0);
-        }
+        else if (ippGetGroupTag(attr) == IPP_TAG_PRINTER)
+            current.add(attr);
     }
     flush();
+    std::stable_sort(printers.begin(), printers.end(), [](const auto &a, const auto &b) {
+        return cupsNameLess(a.first, b.first);
+    });
+    for (const auto &printer : printers)
+        visit(printer.second);
     ippDelete(response);
-    return facts;
+    return true;
 }
 
 // The selection rule for one queue, reading its PPD only when needed.
-bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *cached)
+bool examineQueue(const QString &queue, const PrinterAttributes &server, CachedFacts *cached)
 {
-    // The rule needs "MFG:Velm" in the device ID: a queue whose ID lacks
-    // it is decided without fetching its PPD.
-    if (server.hasDeviceId && !server.deviceId.contains("MFG:Velm"))
+    // The rule needs "MFG:Velm" in the device ID (cupsd takes it from the
+    // PPD's 1284DeviceID): a queue whose ID lacks it is decided without
+    // fetching its PPD.
+    const QByteArray deviceId = server.bytes("printer-device-id");
+    if (!deviceId.isEmpty() && !deviceId.contains("MFG:Velm"))
         return false;
-    if (cached->configChanged != 0 && cached->configChanged == server.configChanged)
+    // The time of the last change of the queue's configuration, its PPD
+    // included.
+    const time_t configChanged = server.integer("printer-config-change-time");
+    if (cached->configChanged != 0 && cached->configChanged == configChanged)
         return cached->listed;
     const FetchedPPD fetched(queue);
     const bool listed = fetched.ppd() && readPpdFacts(fetched.ppd()).isMakerQueue();
     // Times have a resolution of one second: a change later within the
     // second just read would look like no change, so such a reading is
     // not kept.
-    const bool settled = server.configChanged != 0 && server.configChanged < std::time(nullptr);
-    cached->configChanged = settled ? server.configChanged : 0;
+    const bool settled = configChanged != 0 && configChanged < std::time(nullptr);
+    cached->configChanged = settled ? configChanged : 0;
     cached->listed = listed;
     return listed;
 }
@@ -94,38 +145,27 @@ bool examineQueue(const QString &queue, const ServerFacts &server, CachedFacts *
 
 QStringList listDestinations()
 {
-    cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests(&dests);
     QStringList names;
-    for (int i = 0; i < count; ++i)
-        names.append(QString::fromUtf8(dests[i].name));
-    cupsFreeDests(count, dests);
+    forEachPrinter({ "printer-name" }, [&](const PrinterAttributes &printer) { names << printer.text("printer-name"); });
     return names;
 }
 
 QList<QueueRow> listMakerQueues(QSet<QString> *known)
 {
-    cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests(&dests);
     QList<QueueRow> rows;
     QHash<QString, CachedFacts> &cache = factsCache();
-    const QHash<QString, ServerFacts> server = askServer();
     QSet<QString> seen;
-    for (int i = 0; i < count; ++i) {
-        const cups_dest_t &dest = dests[i];
-        const QString name = QString::fromUtf8(dest.name);
-        if (known)
-            known->insert(name);
-        // Instances share their queue's PPD and are not listed twice.
-        if (dest.instance || seen.contains(name))
-            continue;
-        seen.insert(name);
-        if (!examineQueue(name, server.value(name), &cache[name]))
-            continue;
-        const char *uri = cupsGetOption("device-uri", dest.num_options, dest.options);
-        rows.append({ name, QString::fromUtf8(uri ? uri : "") });
-    }
-    cupsFreeDests(count, dests);
+    forEachPrinter({ "printer-name", "printer-device-id", "printer-config-change-time", "device-uri" },
+                   [&](const PrinterAttributes &printer) {
+                       const QString name = printer.text("printer-name");
+                       if (known)
+                           known->insert(name);
+                       if (seen.contains(name))
+                           return;
+                       seen.insert(name);
+                       if (examineQueue(name, printer, &cache[name]))
+                           rows.append({ name, printer.text("device-uri") });
+                   });
     // Queues that are gone are forgotten, so a new queue of the same name
     // is examined afresh.
     for (auto it = cache.begin(); it != cache.end();) {
@@ -170,54 +210,22 @@ QHash<QString, QString> queueStateTexts(const QStringList &queues)
         return states;
     // One request for every queue: the states, messages and reasons of all
     // printers, without a process or a request per queue.
-    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    static const char *const attributes[] = { "printer-name", "printer-state", "printer-state-message",
-                                              "printer-state-reasons" };
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, attributes);
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
-        ippDelete(response);
-        for (const QString &queue : queues)
-            states.insert(queue, QCoreApplication::translate("QObject", "Error: Printer does not exist or lpstat failed."));
-        return states;
-    }
     const QSet<QString> wanted(queues.cbegin(), queues.cend());
-    // Each printer is a group of attributes, ended by a separator.
-    QString name;
-    QString message;
-    QStringList reasons;
-    int state = 0;
-    auto finish = [&] {
-        if (!name.isEmpty() && wanted.contains(name) && !states.contains(name))
-            states.insert(name, queueStateText(state, message, reasons));
-        name.clear();
-        message.clear();
-        reasons.clear();
-        state = 0;
-    };
-    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        const char *attrName = ippGetName(attr);
-        if (!attrName) {
-            finish();
-            continue;
-        }
-        const QByteArray key(attrName);
-        if (key == "printer-name")
-            name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
-        else if (key == "printer-state")
-            state = ippGetInteger(attr, 0);
-        else if (key == "printer-state-message")
-            message = QString::fromUtf8(ippGetString(attr, 0, nullptr));
-        else if (key == "printer-state-reasons") {
-            for (int i = 0; i < ippGetCount(attr); ++i)
-                reasons << QString::fromUtf8(ippGetString(attr, i, nullptr));
-        }
-    }
-    finish();
-    ippDelete(response);
+    const bool answered = forEachPrinter(
+        { "printer-name", "printer-state", "printer-state-message", "printer-state-reasons" },
+        [&](const PrinterAttributes &printer) {
+            const QString name = printer.text("printer-name");
+            if (wanted.contains(name) && !states.contains(name)) {
+                states.insert(name, queueStateText(printer.integer("printer-state"),
+                                                   printer.text("printer-state-message"),
+                                                   printer.texts("printer-state-reasons")));
+            }
+        });
     // A queue the server does not know gets an empty text.
     for (const QString &queue : queues) {
-        if (!states.contains(queue))
+        if (!answered)
+            states.insert(queue, QCoreApplication::translate("QObject", "Error: Printer does not exist or lpstat failed."));
+        else if (!states.contains(queue))
             states.insert(queue, QString());
     }
     return states;

@@ -61,6 +61,8 @@ private slots:
     void firstSelectionWritesOnce();
     void applyWithoutQueue();
     void vanishedQueueIsNoticedOnce();
+    void applyWithoutPpd_data();
+    void applyWithoutPpd();
     void installedOptionChangeShowsRootWarning();
     void cancelRevertsStaleValues();
     void emptyTableColumns();
@@ -169,6 +171,61 @@ void TestVelDialog::applyWithoutQueue()
         QMetaObject::invokeMethod(&window, "slotButtonApply", Qt::DirectConnection);
     });
     QCOMPARE(boxes, QStringList({ "|Select a printer." }));
+}
+
+void TestVelDialog::applyWithoutPpd_data()
+{
+    QTest::addColumn<bool>("queueRemoved");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QStringList>("boxes");
+    const QString error = QStringLiteral("Error|Error: Printer does not exist or lpoptions failed.");
+    QTest::newRow("queue removed") << true << QString()
+                                   << QStringList({ error, "Error|It looks like your installed printers have "
+                                                           "changed.\nReloading list now." });
+    QTest::newRow("queue left without a PPD") << false << "The printer's PPD file could not be read."
+                                              << QStringList({ error });
+}
+
+// The queue loses its PPD, or goes altogether, between its selection and
+// Apply: the user learns which, and nothing is written anywhere.
+void TestVelDialog::applyWithoutPpd()
+{
+    QFETCH(bool, queueRemoved);
+    QFETCH(QString, details);
+    QFETCH(QStringList, boxes);
+    const QString queue = QStringLiteral("losing-its-ppd");
+    addQueue(queue, fixturePath("velmora-m2000.ppd"));
+    {
+        VelDialog window;
+        window.show();
+        window.printerTab()->queueTable()->setCurrentCell(queueRow(window, queue), 0);
+        QCOMPARE(currentCatalog->queueName(), queue);
+        const QString values = m_user->dir() + queue + QStringLiteral(".cfg");
+        const QByteArray valuesBefore = readFileBytes(values);
+        QVERIFY(!valuesBefore.isEmpty());
+        if (queueRemoved) {
+            removeQueue(queue);
+        } else {
+            QByteArray output;
+            QVERIFY2(runCommand(QStringLiteral("lpadmin"), { "-p", queue, "-m", "raw" }, &output) == 0,
+                     output.constData());
+        }
+        const QByteArray lpoptionsBefore = queueRemoved ? QByteArray() : lpoptionsOutput(queue);
+        QStringList shownDetails;
+        bool written = true;
+        const QStringList shown = answerMessageBoxes([&] { written = window.writeTolpoptions(); },
+                                                     [&](QMessageBox *box) -> QAbstractButton * {
+                                                         shownDetails << box->detailedText();
+                                                         return nullptr;
+                                                     });
+        QVERIFY(!written);
+        QCOMPARE(shown, boxes);
+        QCOMPARE(shownDetails.value(0), details);
+        QCOMPARE(readFileBytes(values), valuesBefore);
+        if (!queueRemoved)
+            QCOMPARE(lpoptionsOutput(queue), lpoptionsBefore);
+    }
+    removeQueue(queue);
 }
 
 void TestVelDialog::vanishedQueueIsNoticedOnce()

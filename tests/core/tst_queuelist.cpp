@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cups/cups.h>
+
 namespace {
 
 QStringList listedNames(QSet<QString> *known = nullptr)
@@ -26,6 +28,7 @@ private slots:
     void selectionRule_data();
     void selectionRule();
     void everyDestinationIsKnown();
+    void destinationsInLibcupsOrder();
     void deviceUriFromCups();
     void changedPpdIsExaminedAgain();
     void stateTexts_data();
@@ -99,6 +102,38 @@ void TestQueueList::everyDestinationIsKnown()
     QCOMPARE(known, expected);
     const QStringList destinations = listDestinations();
     QCOMPARE(QSet<QString>(destinations.cbegin(), destinations.cend()), expected);
+}
+
+// The panel asks cupsd for the printers itself: the same names as
+// cupsGetDests, in its order (ASCII case folded, other bytes as signed
+// chars), so the table's rows stay where they were.
+void TestQueueList::destinationsInLibcupsOrder()
+{
+    const QStringList added = { "Zed-upper", "alpha-lower", "Alpha-mixed", "a", "ab", "B", QString::fromUtf8("\xc3\xa9mile"),
+                                "_under" };
+    for (const QString &name : added) {
+        addQueue(name, fixturePath(name.startsWith('a') ? "velmora-m2000.ppd" : "foreign-office.ppd"));
+        m_added << name;
+    }
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests(&dests);
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        if (!dests[i].instance)
+            expected << QString::fromUtf8(dests[i].name);
+    }
+    cupsFreeDests(count, dests);
+    for (const QString &name : added)
+        QVERIFY2(expected.contains(name), qPrintable(name));
+    QCOMPARE(listDestinations(), expected);
+    const QStringList listed = listedNames();
+    QStringList listedInLibcupsOrder;
+    for (const QString &name : qAsConst(expected)) {
+        if (listed.contains(name))
+            listedInLibcupsOrder << name;
+    }
+    QCOMPARE(listed, listedInLibcupsOrder);
+    QVERIFY(listed.contains("ab"));
 }
 
 void TestQueueList::deviceUriFromCups()

@@ -74,8 +74,10 @@ bool JobTab::CustomAccountIdItem::operator<(const QTableWidgetItem &other) const
 JobTab::JobTab(QWidget *window)
     : Tab(window, QT_TR_NOOP("Job"), "job")
 {
-    createWidgets();
+    // The tab's own sheet comes before its widgets: one set over finished
+    // widgets keeps the margins of the sheet it replaced.
     setStyleSheet(QStringLiteral("QLineEdit:disabled{background-color: rgba(204, 204, 204, 100) }"));
+    createWidgets();
     const QString errorStyle = kErrorStyle.arg(QApplication::palette().brush(backgroundRole()).color().name());
     for (QLabel *error : { lblStorageErrorMessage, lblAccountIDError, lblJobNameError, lblJobEmailError }) {
         error->setStyleSheet(errorStyle);

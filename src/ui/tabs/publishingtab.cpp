@@ -158,10 +158,11 @@ PageListCheck checkPageList(const QString &text, bool frontCoverBothSides)
 PublishingTab::PublishingTab(QWidget *window)
     : Tab(window, QT_TR_NOOP("Publishing"), "publishing")
 {
-    createWidgets();
-    connectWidgets();
+    // Before the widgets, as on the Job tab.
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 0px }VelButtonGroup{ margin-bottom: 0px }QCheckBox{ "
                                  "margin-bottom: 0px }VelCheckBoxButton{ margin-bottom: 0px; }"));
+    createWidgets();
+    connectWidgets();
 
     auto *page = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;

@@ -443,7 +443,9 @@ void installAccessibleInterfaces()
 QString spokenText(const QString &shown)
 {
     QString text = shown;
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Compiled once: every widget's description passes through here.
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    text.remove(mnemonic);
     text.replace(QLatin1String("&&"), QLatin1String("&"));
     text = text.trimmed();
     while (text.endsWith(QLatin1Char(':')))

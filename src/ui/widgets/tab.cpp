@@ -80,7 +80,7 @@ void setConstraintsSatisfied(bool satisfied)
 
 Tab::Tab(QWidget *window, const char *title, const char *shortName)
     : QWidget(window)
-    , m_window(window)
+    , m_window(window ? window->window() : nullptr)
     , m_titleSource(title)
     , m_shortName(QLatin1String(shortName))
 {

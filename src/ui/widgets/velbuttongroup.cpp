@@ -56,20 +56,26 @@ QPixmap lockedPixmap(const QIcon &plain, int side, qreal ratio)
 
 QIcon VelButtonGroup::buttonIcon(const QString &path)
 {
-    static QHash<QString, QIcon> cache;
-    const auto cached = cache.constFind(path);
-    if (cached != cache.constEnd())
+    // Never destroyed, as resourceIcon's: the icons hold SVG engines.
+    static auto *cache = new QHash<QString, QIcon>;
+    const auto cached = cache->constFind(path);
+    if (cached != cache->constEnd())
         return *cached;
-    const QIcon plain = resourceIcon(path);
-    QIcon icon;
-    for (const qreal ratio : { 1.0, 2.0 }) {
-        const int pixels = qRound(kIconSide * ratio);
-        QPixmap normal = plain.pixmap(pixels, pixels);
-        normal.setDevicePixelRatio(ratio);
-        icon.addPixmap(normal, QIcon::Normal);
-        icon.addPixmap(lockedPixmap(plain, kIconSide, ratio), QIcon::Disabled);
-    }
-    cache.insert(path, icon);
+    // Drawn when a button first shows it: the groups of the tabs not shown
+    // yet cost nothing at start-up.
+    const QIcon icon = deferredIcon(path, [path] {
+        const QIcon plain = resourceIcon(path);
+        QIcon drawn;
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            const int pixels = qRound(kIconSide * ratio);
+            QPixmap normal = plain.pixmap(pixels, pixels);
+            normal.setDevicePixelRatio(ratio);
+            drawn.addPixmap(normal, QIcon::Normal);
+            drawn.addPixmap(lockedPixmap(plain, kIconSide, ratio), QIcon::Disabled);
+        }
+        return drawn;
+    });
+    cache->insert(path, icon);
     return icon;
 }
 

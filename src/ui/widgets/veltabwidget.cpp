@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -51,6 +52,11 @@ VelTabWidget::VelTabWidget(QWidget *parent)
 VelTabBar *VelTabWidget::tabBar() const
 {
     return static_cast<VelTabBar *>(QTabWidget::tabBar());
+}
+
+QWidget *VelTabWidget::pageParent() const
+{
+    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void VelTabWidget::applyStripStyle()

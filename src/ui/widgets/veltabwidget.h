@@ -26,6 +26,9 @@ public:
     explicit VelTabWidget(QWidget *parent = nullptr);
 
     VelTabBar *tabBar() const;
+    // The widget that holds the pages: a page made as its child is added
+    // without moving it, so its style is worked out only once.
+    QWidget *pageParent() const;
 
     // The main window's look: tabs on the left, 180 x 49 grey blocks, the
     // selected one blue, disabled ones taking no room.
