@@ -8,7 +8,7 @@
 //   bench_apply QUEUE [repetitions]
 
 #include "app/veldialog.h"
-#include "benchuser.h"
+#include "benchsupport.h"
 #include "core/lpoptions.h"
 #include "core/optionmodel.h"
 #include "core/ppdloader.h"
@@ -76,11 +76,7 @@ int main(int argc, char **argv)
         VelDialog window;
         if (window.refused())
             return 1;
-        QTableWidget *table = window.printerTab()->queueTable();
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 0)->text() == queue)
-                table->setCurrentCell(row, 0);
-        }
+        selectQueue(window, queue);
         const FetchedPPD fetched(queue);
         if (!currentCatalog || currentCatalog->queueName() != queue || !fetched.ppd()) {
             std::fprintf(stderr, "queue %s did not load\n", argv[1]);

@@ -12,10 +12,11 @@
 // this program lets see the clicks only.
 
 #include "app/veldialog.h"
-#include "benchuser.h"
+#include "benchsupport.h"
 #include "core/optionmodel.h"
 #include "ui/tabs/generaltab.h"
 #include "ui/tabs/printertab.h"
+#include "ui/widgets/tab.h"
 #include "ui/widgets/velbuttongroup.h"
 
 #include <QApplication>
@@ -126,18 +127,24 @@ int main(int argc, char **argv)
         if (window.refused())
             return 1;
         window.show();
-        QTableWidget *table = window.printerTab()->queueTable();
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 0)->text() == queue)
-                table->setCurrentCell(row, 0);
+        selectQueue(window, queue);
+        // The duplex buttons where both Off and Long edge can be chosen;
+        // else the first group of any tab with two buttons that can be
+        // (the large PPD's constraints may grey duplex out).
+        QList<VelButtonGroup *> groups;
+        for (Tab *tab : window.allTabs())
+            groups += tab->findChildren<VelButtonGroup *>();
+        std::stable_partition(groups.begin(), groups.end(), [](const VelButtonGroup *group) {
+            return group->accessibleName() == QLatin1String("butGroupDuplex");
+        });
+        VelButtonGroup *clicked = nullptr;
+        for (VelButtonGroup *group : qAsConst(groups)) {
+            if (!clicked && group->buttons().size() >= 2 && group->buttons().at(0)->isEnabled()
+                && group->buttons().at(1)->isEnabled() && !group->isHidden())
+                clicked = group;
         }
-        auto *duplex = window.generalTab()->findChild<VelButtonGroup *>();
-        for (auto *group : window.generalTab()->findChildren<VelButtonGroup *>()) {
-            if (group->accessibleName() == QLatin1String("butGroupDuplex"))
-                duplex = group;
-        }
-        if (!currentCatalog || currentCatalog->queueName() != queue || !duplex || duplex->buttons().size() < 2) {
-            std::fprintf(stderr, "queue %s with a duplex group did not load\n", argv[1]);
+        if (!currentCatalog || currentCatalog->queueName() != queue || !clicked) {
+            std::fprintf(stderr, "queue %s with a button group to click did not load\n", argv[1]);
             status = 1;
         } else {
             QApplication::processEvents();
@@ -150,8 +157,8 @@ int main(int argc, char **argv)
             CALLGRIND_START_INSTRUMENTATION;
 #endif
             for (int i = 0; i < clicks; ++i) {
-                // Off and long edge in turn: every click changes the choice.
-                QPushButton *button = duplex->buttons().at(i % 2 ? 0 : 1);
+                // The first two buttons in turn: every click changes the choice.
+                QPushButton *button = clicked->buttons().at(i % 2 ? 0 : 1);
                 counter.start();
                 const auto start = std::chrono::steady_clock::now();
                 button->click();
@@ -163,7 +170,8 @@ int main(int argc, char **argv)
             CALLGRIND_STOP_INSTRUMENTATION;
 #endif
             const int requests = linesIn(accessLog) - requestsBefore;
-            std::printf("queue %s, %d clicks on the duplex buttons\n", argv[1], clicks);
+            std::printf("queue %s, %d clicks on the buttons of %s\n", argv[1], clicks,
+                        qPrintable(clicked->accessibleName()));
             std::printf("time per click: median %.3f ms, slowest %.3f ms (goal: 2 ms)\n", median(times),
                         *std::max_element(times.begin(), times.end()));
             if (counter.available())

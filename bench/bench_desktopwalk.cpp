@@ -1,8 +1,10 @@
-// The desktop refresh after every Apply walks the whole home tree on the
-// GUI thread. This times the walk and its actions against a bare `find HOME`
-// listing of the same generated tree (10 000 and 100 000 files, a few
-// targets buried deep, unreadable folders, a link loop) and prints the
-// ratio. Usage: bench_desktopwalk [REPETITIONS]
+// The desktop refresh after every Apply looks through the hidden settings
+// folders of the home on the GUI thread. This times the walk and its
+// actions against a bare `find HOME` listing of the same generated home
+// (10 000 and 100 000 files: the user's own folders hold nineteen in
+// twenty, a hidden settings folder the rest, with the targets buried deep
+// in it, unreadable folders and a link loop in both) and prints the ratio.
+// Usage: bench_desktopwalk [REPETITIONS]
 
 #include "core/desktopsettings.h"
 
@@ -91,25 +93,38 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    std::printf("%-8s %12s %12s %8s %8s\n", "files", "walk ms", "find ms", "ratio", "acted");
+    // The walk looks in the hidden folders only: `find` over those is the
+    // floor of its own work.
+    std::printf("%-8s %12s %12s %8s %15s %8s %8s\n", "files", "walk ms", "find ms", "ratio", "find .config ms",
+                "ratio", "acted");
     for (const int files : { 10000, 100000 }) {
         QTemporaryDir base;
         const QString home = base.filePath(QStringLiteral("home"));
         QDir().mkdir(home);
         QStringList closed;
-        const QString deep = generate(home, files, &closed);
+        const QString settings = home + QStringLiteral("/.config");
+        const QString own = home + QStringLiteral("/Documents");
+        QDir().mkdir(settings);
+        QDir().mkdir(own);
+        const QString deep = generate(settings, files / 20, &closed);
+        generate(own, files - files / 20, &closed);
         int acted = 0;
         const double walk = medianMs(repetitions, [&] { plantTargets(deep); }, [&] {
             const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(home, QStringLiteral("A4"), [] {});
             acted = int(refresh.removed.size() + refresh.rewritten.size());
         });
-        const double find = medianMs(repetitions, [] {}, [&] {
-            QProcess process;
-            process.start(QStringLiteral("find"), { home });
-            process.waitForFinished(-1);
-            process.readAllStandardOutput();
-        });
-        std::printf("%-8d %12.1f %12.1f %7.2fx %8d\n", files, walk, find, walk / find, acted);
+        const auto findMs = [&](const QString &top) {
+            return medianMs(repetitions, [] {}, [&] {
+                QProcess process;
+                process.start(QStringLiteral("find"), { top });
+                process.waitForFinished(-1);
+                process.readAllStandardOutput();
+            });
+        };
+        const double find = findMs(home);
+        const double findSettings = findMs(settings);
+        std::printf("%-8d %12.1f %12.1f %7.2fx %15.1f %7.2fx %8d\n", files, walk, find, walk / find, findSettings,
+                    walk / findSettings, acted);
         // Let QTemporaryDir remove the closed folders too.
         for (const QString &folder : qAsConst(closed))
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

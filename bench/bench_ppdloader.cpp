@@ -3,6 +3,7 @@
 // cupsUIConstraints, and every keyword that makes the loader derive rules.
 //
 //   bench_ppdloader [repetitions [scale [groups]]]
+//   bench_ppdloader --write PATH     writes the PPD (scale 1) for a queue
 //
 // `scale` multiplies the option and constraint counts; comparing two scales
 // shows whether the loader's share grows faster than the file. `groups`
@@ -14,8 +15,8 @@
 //   (a) libcups alone: open + localize + close,
 //   (b) loadPPDFile, which does (a) and builds the whole catalogue,
 //   (c) selecting every choice of every option once on a loaded catalogue,
-// and the ratio (b)/(a). The loader's own work should stay below that of
-// libcups, i.e. the ratio below 2.
+// and the ratio (b)/(a), whose goal is 1.3: the catalogue should cost less
+// than a third of what libcups' own reading costs.
 
 #include "core/cupsppd.h"
 #include "core/optionmodel.h"
@@ -124,6 +125,7 @@ std::string generatePPD(int generic, int uiConstraints, int cupsConstraints)
         "*ShortNickName: \"Velmora Bench\"\n"
         "*NickName: \"Velmora Bench\"\n"
         "*cupsVersion: 2.4\n"
+        "*1284DeviceID: \"MFG:Velmora;MDL:Bench;CMD:PCL;\"\n"
         "*cupsFilter: \"application/vnd.cups-raster 0 velfilter_ras_H\"\n"
         "*SupportsUserLogin: True\n"
         "*JobFinishNotice: True\n"
@@ -243,6 +245,16 @@ double msSince(std::chrono::steady_clock::time_point start)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--write") {
+        // The same PPD as a queue's, for the benchmarks of the window.
+        const std::string text = generatePPD(400, 4000, 400);
+        QFile file(QFile::decodeName(argv[2]));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     const int genericOptions = 400 * scale;

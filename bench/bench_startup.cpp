@@ -8,7 +8,7 @@
 
 #include "core/catalogue.h"
 #include "app/veldialog.h"
-#include "benchuser.h"
+#include "benchsupport.h"
 #include "ui/tabs/printertab.h"
 #include "ui/widgets/accessibility.h"
 

@@ -7,7 +7,7 @@
 //   bench_switches QUEUE_A QUEUE_B [switches]
 
 #include "app/veldialog.h"
-#include "benchuser.h"
+#include "benchsupport.h"
 #include "core/optionmodel.h"
 #include "ui/tabs/printertab.h"
 
@@ -33,20 +33,6 @@ double residentMiB()
     return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
 }
 
-bool select(VelDialog &window, const QString &queue)
-{
-    QTableWidget *table = window.printerTab()->queueTable();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue)
-            table->setCurrentCell(row, 0);
-    }
-    QApplication::processEvents();
-    // What the event loop does between two clicks: objects given up with
-    // deleteLater go (processEvents alone keeps them).
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return currentCatalog && currentCatalog->queueName() == queue;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,7 +52,7 @@ int main(int argc, char **argv)
         if (window.refused())
             return 1;
         window.show();
-        if (!select(window, queues[0])) {
+        if (!selectQueue(window, queues[0])) {
             std::fprintf(stderr, "queue %s did not load\n", argv[1]);
             status = 1;
         } else {
@@ -74,7 +60,7 @@ int main(int argc, char **argv)
             std::printf("%-34s %8.1f\n", "first queue loaded", residentMiB());
             const int block = switches / 5;
             for (int i = 1; i <= switches && status == 0; ++i) {
-                if (!select(window, queues[i % 2])) {
+                if (!selectQueue(window, queues[i % 2])) {
                     std::fprintf(stderr, "switch %d to %s did not load (%s holds)\n", i, qPrintable(queues[i % 2]),
                                  currentCatalog ? qPrintable(currentCatalog->queueName()) : "nothing");
                     status = 1;

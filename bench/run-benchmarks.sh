@@ -24,17 +24,20 @@ for i in $(seq -w 1 20); do
 done
 LC_ALL=C "$here/../tests/harness/cupsd-start.sh" "$work/state" "$socket" "$work/ppds" >/dev/null
 export CUPS_SERVER=$socket HOME=$work/home QT_QPA_PLATFORM=offscreen
+clicks() {
+    "$build/bench/bench_click" "$1" "$work/state/log/access_log"
+    if command -v valgrind >/dev/null; then
+        # Instructions of the clicks alone (the program switches callgrind's
+        # instrumentation on around them), where perf cannot count them.
+        local count=20
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/click.out" \
+            "$build/bench/bench_click" "$1" "$work/state/log/access_log" $count >/dev/null 2>&1
+        awk -v clicks=$count '/^(summary|totals):/ { total = $2 } END {
+            printf "instructions per click (callgrind): %.1f M (goal: 20 M)\n", total / clicks / 1e6 }' "$work/click.out"
+    fi
+}
 echo "== P2: one click"
-"$build/bench/bench_click" velmora-c4500 "$work/state/log/access_log"
-if command -v valgrind >/dev/null; then
-    # Instructions of the clicks alone (the program switches callgrind's
-    # instrumentation on around them), where perf cannot count them.
-    clicks=20
-    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/click.out" \
-        "$build/bench/bench_click" velmora-c4500 "$work/state/log/access_log" $clicks >/dev/null 2>&1
-    awk -v clicks=$clicks '/^(summary|totals):/ { total = $2 } END {
-        printf "instructions per click (callgrind): %.1f M (goal: 20 M)\n", total / clicks / 1e6 }' "$work/click.out"
-fi
+clicks velmora-c4500
 echo "== P4: Apply"
 "$build/bench/bench_apply" velmora-c4500
 echo "== P6: start-up"
@@ -47,3 +50,11 @@ echo "== P1: loader"
 "$build/bench/bench_ppdloader"
 echo "== P5: desktop clean-up"
 "$build/bench/bench_desktopwalk" 5
+# The large generated PPD as a queue of its own, added after the figures
+# that count the queues.
+"$build/bench/bench_ppdloader" --write "$work/large.ppd"
+lpadmin -p velmora-large -E -v socket://127.0.0.1:9 -P "$work/large.ppd"
+echo "== P2: one click, large PPD"
+clicks velmora-large
+echo "== Memory: queue switches, large PPD"
+"$build/bench/bench_switches" velmora-large velmora-m2000

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 
@@ -136,6 +137,30 @@ QString constraintKeyword(ppd_file_t *ppd, const char *keyword)
     return latin1(option ? option->keyword : keyword);
 }
 
+// constraintKeyword for the many constraint lines of one file: each name
+// is looked up in libcups once (thousands of lines name a few hundred
+// options). The names must outlive it, as the PPD's own strings do.
+class ConstraintKeywords
+{
+public:
+    explicit ConstraintKeywords(ppd_file_t *ppd)
+        : m_ppd(ppd)
+    {
+    }
+    QString operator()(const char *keyword)
+    {
+        const QLatin1String key(keyword ? keyword : "");
+        auto it = m_names.constFind(key);
+        if (it == m_names.constEnd())
+            it = m_names.insert(key, constraintKeyword(m_ppd, keyword));
+        return it.value();
+    }
+
+private:
+    ppd_file_t *m_ppd;
+    QHash<QLatin1String, QString> m_names;
+};
+
 bool isOffChoiceName(const QString &name)
 {
     return name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
@@ -164,10 +189,11 @@ QStringList constraintChoices(const vOptionCatalog *catalog, const QString &keyw
 void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
     static const char *const mediaOptions[] = { "CvrM", "Tmed", "Pmed", "BackCvrM" };
+    ConstraintKeywords keywords(ppd);
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &entry = ppd->consts[i];
-        const QString option1 = constraintKeyword(ppd, entry.option1);
-        const QString option2 = constraintKeyword(ppd, entry.option2);
+        const QString option1 = keywords(entry.option1);
+        const QString option2 = keywords(entry.option2);
         const bool collPair = (option1 == QLatin1String("Coll") && option2 == QLatin1String("VQCollate1"))
             || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
         if (collPair)

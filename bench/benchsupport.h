@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/veldialog.h"
+#include "core/optionmodel.h"
 #include "core/settingsfiles.h"
+#include "ui/tabs/printertab.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QTableWidget>
 
 #include <unistd.h>
 
@@ -29,3 +34,18 @@ private:
     QByteArray m_name;
     QString m_dir;
 };
+
+// Picks a queue in the window's table as a click does and lets the event
+// loop's work happen, widgets given up with deleteLater included
+// (processEvents alone keeps them). True when the queue loaded.
+inline bool selectQueue(VelDialog &window, const QString &queue)
+{
+    QTableWidget *table = window.printerTab()->queueTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue)
+            table->setCurrentCell(row, 0);
+    }
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return currentCatalog && currentCatalog->queueName() == queue;
+}
