@@ -26,7 +26,8 @@ LC_ALL=C "$here/../tests/harness/cupsd-start.sh" "$work/state" "$socket" "$work/
 export CUPS_SERVER=$socket HOME=$work/home QT_QPA_PLATFORM=offscreen
 clicks() {
     "$build/bench/bench_click" "$1" "$work/state/log/access_log"
-    if command -v valgrind >/dev/null; then
+    # Not on a sanitizer build: valgrind cannot run those.
+    if command -v valgrind >/dev/null && ! ldd "$build/bench/bench_click" | grep -q libasan; then
         # Instructions of the clicks alone (the program switches callgrind's
         # instrumentation on around them), where perf cannot count them.
         local count=20

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -120,9 +121,23 @@ QString ComboBoxEx::shownText() const
 void ComboBoxEx::updateToolTip()
 {
     const QString text = currentText();
+    if (text == m_tipText && width() == m_tipWidth)
+        return;
+    m_tipText = text;
+    m_tipWidth = width();
     const QString tip = shownText() == text ? QString() : text;
     if (toolTip() != tip)
         setToolTip(tip);
+}
+
+void ComboBoxEx::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    // The room for the text depends on the font and the style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_tipWidth = -1;
+        updateToolTip();
+    }
 }
 
 void ComboBoxEx::resizeEvent(QResizeEvent *event)

@@ -32,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The current text as the closed box shows it: whole or shortened.
@@ -40,4 +41,10 @@ private:
     // An item selected in the closed list (what assistive technology does
     // to choose one) becomes the current item, as a click would make it.
     void takeSelectedItem();
+
+    // What the tool tip was worked out for: the constraint pass touches
+    // the current item of many boxes on every click without changing
+    // their text.
+    QString m_tipText;
+    int m_tipWidth = -1;
 };

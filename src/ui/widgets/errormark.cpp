@@ -75,3 +75,9 @@ void setLabelText(QLabel *label, const QString &text)
         label->setText(marked ? text + errorMarkText() : text);
     }
 }
+
+void updateStyleSheet(QWidget *widget, const QString &styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}

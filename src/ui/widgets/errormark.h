@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 // The rich-text suffix that marks a conflict on a label.
 inline QString errorMarkText()
@@ -18,3 +19,8 @@ bool hasLabelErrorMark(const QLabel *label);
 QString labelPlainText(const QLabel *label);
 // Gives a label a new text and keeps its mark (and keeps plain text plain).
 void setLabelText(QLabel *label, const QString &text);
+
+// Gives a widget a style sheet unless it has that one already: Qt polishes
+// the widget again on every call, and the constraint pass sets the same
+// sheets on every click.
+void updateStyleSheet(QWidget *widget, const QString &styleSheet);

@@ -302,7 +302,7 @@ void mark(QWidget *title, const QString &reason)
         if (!reason.isEmpty()) {
             label->setToolTip(plainToolTip(reason));
             setReasonDescription(label, reason);
-            label->setStyleSheet(kToolTipStyle);
+            updateStyleSheet(label, kToolTipStyle);
         }
     } else if (auto *box = qobject_cast<QCheckBox *>(title)) {
         box->setIcon(resourceIcon(QStringLiteral(":/icons/error")));

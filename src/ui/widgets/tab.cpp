@@ -735,7 +735,7 @@ void Tab::setConflictIndicator(QWidget *widget, const QString &message, bool on)
         if (on) {
             label->setToolTip(plainToolTip(message));
             setReasonDescription(label, message);
-            label->setStyleSheet(kToolTipStyle);
+            updateStyleSheet(label, kToolTipStyle);
         } else {
             label->setToolTip(QString());
             setReasonDescription(label, QString());

@@ -261,7 +261,7 @@ void VelButtonGroup::applyLabelStyle()
     QString style = QStringLiteral("QLabel { color: %1; }").arg(m_labelColor);
     if (m_errorToolTip)
         style += kToolTipStyle;
-    m_label->setStyleSheet(style);
+    updateStyleSheet(m_label, style);
 }
 
 void VelButtonGroup::setErrorMark(bool on)

@@ -350,6 +350,20 @@ void TestOptionWidgets::longChoiceTextIsShortened()
     QCOMPARE(combo.toolTip(), longText);
     QCOMPARE(combo.findChoiceItem(QStringLiteral("Glossy2")), 1);
     QCOMPARE(combo.choiceAt(1), QStringLiteral("Glossy2"));
+    // The tip follows what decides it, not only the text: a text that
+    // fits at first is shortened once the font grows, and whole again in
+    // the room it had.
+    combo.setCurrentIndex(0);
+    QVERIFY(combo.toolTip().isEmpty());
+    combo.setItemText(0, QStringLiteral("Letter"));
+    QFont font = combo.font();
+    font.setPointSize(font.pointSize() * 4);
+    combo.setFont(font);
+    QCOMPARE(combo.toolTip(), QStringLiteral("Letter"));
+    combo.setFont(QFont());
+    QVERIFY(combo.toolTip().isEmpty());
+    combo.setFixedWidth(40);
+    QCOMPARE(combo.toolTip(), QStringLiteral("Letter"));
 }
 
 void TestOptionWidgets::givenWhatItAsksShowsEveryItemWhole_data()
