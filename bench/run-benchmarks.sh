@@ -24,6 +24,9 @@ for i in $(seq -w 1 20); do
 done
 LC_ALL=C "$here/../tests/harness/cupsd-start.sh" "$work/state" "$socket" "$work/ppds" >/dev/null
 export CUPS_SERVER=$socket HOME=$work/home QT_QPA_PLATFORM=offscreen
+# On a sanitizer build: what system libraries keep for the life of the
+# process is not a leak of ours (the test suite's list).
+export LSAN_OPTIONS=suppressions=$here/../tests/lsan.supp:print_suppressions=0
 clicks() {
     "$build/bench/bench_click" "$1" "$work/state/log/access_log"
     # Not on a sanitizer build: valgrind cannot run those.
