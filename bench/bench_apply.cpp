@@ -40,12 +40,6 @@ double elapsedMs(const std::function<bool()> &run)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double medianMs(int repetitions, const std::function<bool()> &run)
 {
     std::vector<double> times;

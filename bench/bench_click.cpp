@@ -102,12 +102,6 @@ int linesIn(const QString &path)
     return file.readAll().count('\n');
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <vector>
+
 #include <unistd.h>
 
 // A user of the benchmark's own for the window: its settings folder below
@@ -48,4 +51,11 @@ inline bool selectQueue(VelDialog &window, const QString &queue)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return currentCatalog && currentCatalog->queueName() == queue;
+}
+
+// The middle value, 0 for none.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }

@@ -31,7 +31,6 @@ class PrinterAttributes
 {
 public:
     void add(ipp_attribute_t *attr) { m_attrs.insert(QByteArray(ippGetName(attr)), attr); }
-    bool isEmpty() const { return m_attrs.isEmpty(); }
     QByteArray bytes(const char *name) const
     {
         ipp_attribute_t *attr = m_attrs.value(name);
@@ -96,8 +95,9 @@ bool forEachPrinter(std::initializer_list<const char *> attributes, Visit visit)
     std::vector<std::pair<QByteArray, PrinterAttributes>> printers;
     PrinterAttributes current;
     auto flush = [&] {
-        if (!current.isEmpty() && !current.bytes("printer-name").isEmpty())
-            printers.emplace_back(current.bytes("printer-name"), current);
+        const QByteArray name = current.bytes("printer-name");
+        if (!name.isEmpty())
+            printers.emplace_back(name, current);
         current = PrinterAttributes();
     };
     for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
@@ -160,8 +160,6 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
                        const QString name = printer.text("printer-name");
                        if (known)
                            known->insert(name);
-                       if (seen.contains(name))
-                           return;
                        seen.insert(name);
                        if (examineQueue(name, printer, &cache[name]))
                            rows.append({ name, printer.text("device-uri") });
