@@ -35,6 +35,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -43,6 +44,8 @@
 #include <QTimer>
 #include <QPainter>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -50,27 +53,31 @@ namespace {
 // The button's style pulls its contents 20 pixels to the left and it is
 // narrower than the icon; drawn as is, the mark loses its left part. The
 // logo is drawn shifted right by the same 20 pixels and scaled to the
-// visible width, so the padding shows it whole.
+// visible width, so the padding shows it whole. It is drawn when the button
+// is first painted.
 QIcon logoIcon()
 {
-    const QSize size(170, 32);
-    QIcon icon;
-    for (const qreal ratio : { 1.0, 2.0 }) {
-        QPixmap pixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        const QSize logo = resourceIcon(QStringLiteral(":/icons/logo")).actualSize(QSize(1000, 1000));
-        QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
+    const QString path = QStringLiteral(":/icons/logo");
+    return deferredIcon(path, [path] {
+        const QSize size(170, 32);
+        // The picture's own size, read without drawing it.
+        const QSize logo = QImageReader(path).size();
+        const QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
         const QRect target(QPoint(20, (size.height() - fitted.height()) / 2), fitted);
-        resourceIcon(QStringLiteral(":/icons/logo")).paint(&painter, target);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+        QIcon icon;
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            QPixmap pixmap(size * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            resourceIcon(path).paint(&painter, target);
+            painter.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    });
 }
 }
-
 
 bool refuseRoot(uid_t effectiveUid, QWidget *parent)
 {
@@ -167,48 +174,17 @@ VelDialog::VelDialog(QWidget *parent)
 
     tabWidget = new VelTabWidget(this);
     tabWidget->applyStripStyle();
-    QWidget *const pages = tabWidget->pageParent();
-    m_printerTab = new PrinterTab(pages);
-    m_generalTab = new GeneralTab(pages);
-    auto *const bookletTab = new BookletTab(pages);
-    auto *const finishingTab = new FinishingTab(pages);
-    m_imagingTab = new ImagingTab(pages);
-    m_publishingTab = new PublishingTab(pages);
-    auto *const jobTab = new JobTab(pages);
-    auto *const watermarkTab = new WatermarkTab(pages);
-    m_pgtTab = new PGTTab(pages);
-    tabs << m_printerTab << m_generalTab << bookletTab << finishingTab << m_imagingTab << m_publishingTab << jobTab
-         << watermarkTab << m_pgtTab;
-    for (int i = 0; i < tabs.size(); ++i) {
-        tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
-        // The page's identifier for automation, the same in every language.
-        tabs.at(i)->setAccessibleName(QStringLiteral("tab") + QString(tabs.at(i)->sourceName()).remove(QLatin1Char(' ')));
-        applyAvailability(i);
-    }
+    m_printerTab = new PrinterTab(tabWidget->pageParent());
+    addPages({ m_printerTab });
     helpDialog = new HelpDialog(this);
-    sharedTabs = std::make_shared<QList<Tab *>>(tabs);
-    m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
-    m_profileDialog = new ProfileDialog(this, sharedTabs);
 
-    // Every tab has stored a change in the model before it says so; the
-    // pass then sees the new value.
-    for (Tab *tab : qAsConst(tabs))
-        connect(tab, &Tab::optionChanged, this, &VelDialog::setConstraints);
     // After the Printer tab's own connection, which loads the queue.
     connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
-    connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
-            &VelDialog::toggleColorMode);
-    connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
-            &VelDialog::toggleColorMode);
-    connect(m_pgtTab, &PGTTab::colorchanged, this, &VelDialog::toggleColorMode, Qt::UniqueConnection);
-    connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &VelDialog::togglePublishingFronAndBackLabel);
-
-    connect(saveAsButton, &QPushButton::clicked, m_profileSaveDialog, &ProfileSaveDialog::show);
-    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::fillProfileTable);
-    connect(profilesButton, &QPushButton::clicked, m_profileDialog, &ProfileDialog::show);
-    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
-    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { profileSaveDialog()->show(); });
+    connect(profilesButton, &QPushButton::clicked, this, [this] {
+        profileDialog()->fillProfileTable();
+        profileDialog()->show();
+    });
     connect(buttonBox, &QDialogButtonBox::accepted, this, &VelDialog::accept);
     connect(buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &VelDialog::slotButtonApply);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &VelDialog::reject);
@@ -224,6 +200,9 @@ VelDialog::VelDialog(QWidget *parent)
     grid->addWidget(logoButton, 4, 1, Qt::AlignBottom);
     grid->addWidget(helpButton, 4, 2, Qt::AlignBottom | Qt::AlignHCenter);
     grid->addWidget(buttonBox, 4, 4, 1, 6, Qt::AlignBottom | Qt::AlignRight);
+    // The strip takes the window's whole width whichever pages it holds
+    // yet: the option tabs come later, and their width must not make the
+    // window's layout move.
 
     setWindowTitle(tr("Velmora Optidesk"));
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
@@ -232,6 +211,94 @@ VelDialog::VelDialog(QWidget *parent)
 }
 
 VelDialog::~VelDialog() = default;
+
+void VelDialog::addPages(const QList<Tab *> &pages)
+{
+    for (Tab *tab : pages) {
+        tabs << tab;
+        const int index = tabWidget->addTab(tab, tab->tabIcon(), tab->tabName());
+        // The page's identifier for automation, the same in every language.
+        tab->setAccessibleName(QStringLiteral("tab") + QString(tab->sourceName()).remove(QLatin1Char(' ')));
+        applyAvailability(index);
+        // Every tab has stored a change in the model before it says so;
+        // the pass then sees the new value.
+        connect(tab, &Tab::optionChanged, this, &VelDialog::setConstraints);
+    }
+}
+
+void VelDialog::ensureOptionTabs()
+{
+    if (m_generalTab)
+        return;
+    // The option tabs are hidden until a queue is chosen, and they were
+    // most of the start-up time: they are made when first needed.
+    QWidget *const pages = tabWidget->pageParent();
+    m_generalTab = new GeneralTab(pages);
+    auto *const bookletTab = new BookletTab(pages);
+    auto *const finishingTab = new FinishingTab(pages);
+    m_imagingTab = new ImagingTab(pages);
+    m_publishingTab = new PublishingTab(pages);
+    auto *const jobTab = new JobTab(pages);
+    auto *const watermarkTab = new WatermarkTab(pages);
+    m_pgtTab = new PGTTab(pages);
+    addPages({ m_generalTab, bookletTab, finishingTab, m_imagingTab, m_publishingTab, jobTab, watermarkTab, m_pgtTab });
+
+    connect(m_generalTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_imagingTab->colorGroup(), qOverload<int>(&VelButtonGroup::buttonClicked), this,
+            &VelDialog::toggleColorMode);
+    connect(m_pgtTab, &PGTTab::colorchanged, this, &VelDialog::toggleColorMode, Qt::UniqueConnection);
+    connect(m_generalTab->mediaTypeList(), qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &VelDialog::togglePublishingFronAndBackLabel);
+
+    const auto sharedTabs = std::make_shared<QList<Tab *>>(tabs);
+    m_profileSaveDialog = new ProfileSaveDialog(this, sharedTabs);
+    m_profileDialog = new ProfileDialog(this, sharedTabs);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::profileChanged);
+    connect(m_profileDialog, &ProfileDialog::profileLoaded, this, &VelDialog::setConstraints);
+}
+
+const QList<Tab *> &VelDialog::allTabs()
+{
+    ensureOptionTabs();
+    return tabs;
+}
+
+GeneralTab *VelDialog::generalTab()
+{
+    ensureOptionTabs();
+    return m_generalTab;
+}
+
+ImagingTab *VelDialog::imagingTab()
+{
+    ensureOptionTabs();
+    return m_imagingTab;
+}
+
+PGTTab *VelDialog::pgtTab()
+{
+    ensureOptionTabs();
+    return m_pgtTab;
+}
+
+PublishingTab *VelDialog::publishingTab()
+{
+    ensureOptionTabs();
+    return m_publishingTab;
+}
+
+ProfileSaveDialog *VelDialog::profileSaveDialog()
+{
+    ensureOptionTabs();
+    return m_profileSaveDialog;
+}
+
+ProfileDialog *VelDialog::profileDialog()
+{
+    ensureOptionTabs();
+    return m_profileDialog;
+}
 
 AboutDialog *VelDialog::about()
 {
@@ -288,6 +355,7 @@ void VelDialog::printerChanged(int row, int collumn, int prev_row, int)
         buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
         return;
     }
+    ensureOptionTabs();
     {
         const TabsLoading loading;
         for (Tab *tab : qAsConst(tabs))
@@ -640,6 +708,7 @@ void VelDialog::toggleColorMode()
 {
     // Both groups show one option: each follows the other, and the
     // adjustments of the mode that was left are reset.
+    ensureOptionTabs();
     VelButtonGroup *basic = m_generalTab->colorGroup();
     VelButtonGroup *imaging = m_imagingTab->colorGroup();
     if (sender() == basic) {
@@ -654,5 +723,6 @@ void VelDialog::toggleColorMode()
 
 void VelDialog::togglePublishingFronAndBackLabel()
 {
+    ensureOptionTabs();
     m_publishingTab->applyInserterRule();
 }

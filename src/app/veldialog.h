@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QList>
 
-#include <memory>
 #include <sys/types.h>
 
 class QDialogButtonBox;
@@ -44,18 +43,20 @@ public:
     // then ends without showing the window.
     bool refused() const { return m_refused; }
 
-    const QList<Tab *> &allTabs() const { return tabs; }
+    // The option tabs and the profile windows are made on the first queue
+    // chosen, or when first asked for here.
+    const QList<Tab *> &allTabs();
     PrinterTab *printerTab() const { return m_printerTab; }
-    GeneralTab *generalTab() const { return m_generalTab; }
-    ImagingTab *imagingTab() const { return m_imagingTab; }
-    PGTTab *pgtTab() const { return m_pgtTab; }
-    PublishingTab *publishingTab() const { return m_publishingTab; }
+    GeneralTab *generalTab();
+    ImagingTab *imagingTab();
+    PGTTab *pgtTab();
+    PublishingTab *publishingTab();
     VelTabWidget *strip() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
     QPushButton *saveAs() const { return saveAsButton; }
     QPushButton *profiles() const { return profilesButton; }
-    ProfileSaveDialog *profileSaveDialog() const { return m_profileSaveDialog; }
-    ProfileDialog *profileDialog() const { return m_profileDialog; }
+    ProfileSaveDialog *profileSaveDialog();
+    ProfileDialog *profileDialog();
     HelpDialog *help() const { return helpDialog; }
     // Made when first asked for: its picture is drawn as it is built.
     AboutDialog *about();
@@ -101,6 +102,9 @@ protected:
 private:
     friend class PrinterTab;
 
+    // Appends pages to the strip and to `tabs`.
+    void addPages(const QList<Tab *> &pages);
+    void ensureOptionTabs();
     void applyAvailability(int index);
     void showWriteError(const QString &details);
     void constraintPass(int depth);
@@ -128,7 +132,6 @@ private:
     ImagingTab *m_imagingTab = nullptr;
     PGTTab *m_pgtTab = nullptr;
     PublishingTab *m_publishingTab = nullptr;
-    std::shared_ptr<QList<Tab *>> sharedTabs;
     bool queueSwitching = false;
     bool m_refused = false;
     // Comparing the destinations costs a round trip to CUPS: after a

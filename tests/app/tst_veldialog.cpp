@@ -100,7 +100,6 @@ void TestVelDialog::startsWithNothingSelected()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!currentCatalog);
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora Optidesk"));
-    QCOMPARE(window.strip()->count(), 9);
     QVERIFY(stripShowsOnlyPrinter(window));
     QVERIFY(!window.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!window.buttons()->button(QDialogButtonBox::Apply)->isEnabled());

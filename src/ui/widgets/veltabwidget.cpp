@@ -6,6 +6,8 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+#include <algorithm>
+
 VelTabBar::VelTabBar(QWidget *parent)
     : QTabBar(parent)
 {
@@ -57,6 +59,13 @@ VelTabBar *VelTabWidget::tabBar() const
 QWidget *VelTabWidget::pageParent() const
 {
     return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QSize VelTabWidget::sizeHint() const
+{
+    QSize hint = QTabWidget::sizeHint();
+    hint.setWidth(std::max(hint.width(), window()->width()));
+    return hint;
 }
 
 void VelTabWidget::applyStripStyle()

@@ -29,6 +29,9 @@ public:
     // The widget that holds the pages: a page made as its child is added
     // without moving it, so its style is worked out only once.
     QWidget *pageParent() const;
+    // As wide as the window: the option tabs are added after the window
+    // is laid out, and the window's layout must not move when they come.
+    QSize sizeHint() const override;
 
     // The main window's look: tabs on the left, 180 x 49 grey blocks, the
     // selected one blue, disabled ones taking no room.
