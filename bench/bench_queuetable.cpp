@@ -4,6 +4,8 @@
 //
 // Prints, as the median over the repetitions:
 //   table (first)  building the queue table with nothing known yet,
+//   table (later start)  the first build of a later start, which finds
+//                  what an earlier one learnt about the PPDs,
 //   table (reload) reloading it, as every Apply does,
 //   click          one constraint pass as a change of an option causes it,
 // (the reload split into the selection rule and the lpstat run for states)
@@ -75,8 +77,14 @@ int main(int argc, char **argv)
         const int count = cupsGetDests(&dests);
         cupsFreeDests(count, dests);
     });
+    // A first build with nothing known reads every maker queue's PPD; a
+    // later start finds what an earlier one learnt in the user's cache.
     const double firstTable = medianMs(repetitions, [] {
-        clearQueueFactsCache();
+        clearQueueFactsCache(true);
+        PrinterTab tab(nullptr);
+    });
+    const double laterStartTable = medianMs(repetitions, [] {
+        clearQueueFactsCache(false);
         PrinterTab tab(nullptr);
     });
     PrinterTab reloaded(nullptr);
@@ -102,6 +110,8 @@ int main(int argc, char **argv)
     std::printf("lpstat -p (baseline):        %8.2f ms\n", lpstat);
     std::printf("cupsGetDests (baseline):     %8.2f ms\n", getDests);
     std::printf("table, first build:          %8.2f ms  (%.2f x lpstat)\n", firstTable, firstTable / lpstat);
+    std::printf("table, first build, later start: %4.2f ms  (%.2f x lpstat)\n", laterStartTable,
+                laterStartTable / lpstat);
     std::printf("table, reload:               %8.2f ms  (%.2f x lpstat)\n", reloadTable, reloadTable / lpstat);
     std::printf("  of which the rule (cached):%8.2f ms\n", listing);
     std::printf("  of which the states:       %8.2f ms\n", states);

@@ -2,28 +2,137 @@
 
 #include "core/cupsppd.h"
 #include "core/ppdloader.h"
+#include "core/trustedfolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 struct CachedFacts {
     time_t configChanged = 0; // 0: nothing known
+    QByteArray deviceId;
     bool listed = false;
 };
 
-QHash<QString, CachedFacts> &factsCache()
+// What was learnt about the queues' PPDs, kept between starts: fetching
+// and reading every maker queue's PPD was most of the time to the first
+// window. An entry holds while cupsd reports the same configuration time
+// and device ID for the queue. The file sits in a folder of this account's
+// own (it only makes the start faster; a missing or unusable one is
+// ignored).
+class FactsStore
 {
-    static QHash<QString, CachedFacts> cache;
-    return cache;
+public:
+    QHash<QString, CachedFacts> &forServer(const QString &server)
+    {
+        if (!m_loaded || server != m_server) {
+            m_server = server;
+            load();
+        }
+        return m_facts;
+    }
+    void changed() { m_dirty = true; }
+    void save();
+    // Forgets what this process learnt; with `stored`, the file too.
+    void clear(bool stored);
+
+private:
+    static TrustedFolder folder(bool create);
+    void load();
+
+    static constexpr const char *kFile = "queue-facts";
+    QString m_server;
+    QHash<QString, CachedFacts> m_facts;
+    QList<QByteArray> m_otherServers; // other servers' lines, kept as read
+    bool m_loaded = false;
+    bool m_dirty = false;
+};
+
+TrustedFolder FactsStore::folder(bool create)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return TrustedFolder::open(QString(), false);
+    if (create)
+        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    return TrustedFolder::open(cache + QStringLiteral("/velmora-optidesk"), create);
+}
+
+void FactsStore::load()
+{
+    m_loaded = true;
+    m_dirty = false;
+    m_facts.clear();
+    m_otherServers.clear();
+    const TrustedFolder::ReadResult file = folder(false).read(QString::fromLatin1(kFile), 1024 * 1024);
+    if (file.status != TrustedFolder::ReadStatus::Ok)
+        return;
+    const QByteArray server = m_server.toUtf8().toPercentEncoding();
+    // server, queue, configuration time, device ID (hex), listed
+    for (const QByteArray &line : file.content.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 5)
+            continue;
+        if (fields.at(0) != server) {
+            m_otherServers << line;
+            continue;
+        }
+        bool ok = false;
+        CachedFacts facts;
+        facts.configChanged = time_t(fields.at(2).toLongLong(&ok));
+        if (!ok || facts.configChanged <= 0 || (fields.at(4) != "0" && fields.at(4) != "1"))
+            continue;
+        facts.deviceId = QByteArray::fromHex(fields.at(3));
+        facts.listed = fields.at(4) == "1";
+        m_facts.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1))), facts);
+    }
+}
+
+void FactsStore::save()
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    QStringList queues = m_facts.keys();
+    queues.sort();
+    QByteArray content;
+    for (const QByteArray &line : qAsConst(m_otherServers))
+        content += line + '\n';
+    const QByteArray server = m_server.toUtf8().toPercentEncoding();
+    for (const QString &queue : qAsConst(queues)) {
+        const CachedFacts &facts = m_facts[queue];
+        if (facts.configChanged == 0)
+            continue;
+        content += server + '\t' + queue.toUtf8().toPercentEncoding() + '\t'
+            + QByteArray::number(qlonglong(facts.configChanged)) + '\t' + facts.deviceId.toHex() + '\t'
+            + (facts.listed ? "1" : "0") + '\n';
+    }
+    folder(true).write(QString::fromLatin1(kFile), content);
+}
+
+void FactsStore::clear(bool stored)
+{
+    m_loaded = false;
+    m_facts.clear();
+    m_otherServers.clear();
+    if (stored)
+        folder(false).remove(QString::fromLatin1(kFile));
+}
+
+FactsStore &factsStore()
+{
+    static FactsStore store;
+    return store;
 }
 
 // One printer's (or class's) attributes as cupsd sent them.
@@ -128,7 +237,7 @@ bool examineQueue(const QString &queue, const PrinterAttributes &server, CachedF
     // The time of the last change of the queue's configuration, its PPD
     // included.
     const time_t configChanged = server.integer("printer-config-change-time");
-    if (cached->configChanged != 0 && cached->configChanged == configChanged)
+    if (cached->configChanged != 0 && cached->configChanged == configChanged && cached->deviceId == deviceId)
         return cached->listed;
     const FetchedPPD fetched(queue);
     const bool listed = fetched.ppd() && readPpdFacts(fetched.ppd()).isMakerQueue();
@@ -137,7 +246,9 @@ bool examineQueue(const QString &queue, const PrinterAttributes &server, CachedF
     // not kept.
     const bool settled = configChanged != 0 && configChanged < std::time(nullptr);
     cached->configChanged = settled ? configChanged : 0;
+    cached->deviceId = deviceId;
     cached->listed = listed;
+    factsStore().changed();
     return listed;
 }
 
@@ -153,7 +264,7 @@ QStringList listDestinations()
 QList<QueueRow> listMakerQueues(QSet<QString> *known)
 {
     QList<QueueRow> rows;
-    QHash<QString, CachedFacts> &cache = factsCache();
+    QHash<QString, CachedFacts> &cache = factsStore().forServer(QString::fromUtf8(cupsServer()));
     QSet<QString> seen;
     forEachPrinter({ "printer-name", "printer-device-id", "printer-config-change-time", "device-uri" },
                    [&](const PrinterAttributes &printer) {
@@ -167,17 +278,20 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
     // Queues that are gone are forgotten, so a new queue of the same name
     // is examined afresh.
     for (auto it = cache.begin(); it != cache.end();) {
-        if (!seen.contains(it.key()))
+        if (!seen.contains(it.key())) {
             it = cache.erase(it);
-        else
+            factsStore().changed();
+        } else {
             ++it;
+        }
     }
+    factsStore().save();
     return rows;
 }
 
-void clearQueueFactsCache()
+void clearQueueFactsCache(bool stored)
 {
-    factsCache().clear();
+    factsStore().clear(stored);
 }
 
 QString queueStateText(int state, const QString &message, const QStringList &reasons)

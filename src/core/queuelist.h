@@ -20,11 +20,14 @@ QStringList listDestinations();
 
 // Applies the selection rule to every destination. `known` receives every
 // destination name, listed or not. A PPD is fetched again only when the
-// server says it changed since it was last examined.
+// server says the queue changed since it was last examined, in this
+// process or an earlier one (what was learnt is kept in the user's cache
+// folder, "velmora-optidesk/queue-facts").
 QList<QueueRow> listMakerQueues(QSet<QString> *known);
 
-// Forgets what was learnt about the queues' PPDs.
-void clearQueueFactsCache();
+// Forgets what this process learnt about the queues' PPDs; with `stored`,
+// what earlier starts kept as well.
+void clearQueueFactsCache(bool stored = false);
 
 // State texts of the given queues from one request to CUPS; a queue the
 // server does not know gets an empty text.

@@ -2,12 +2,33 @@
 #include "coresupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cups/cups.h>
 
 namespace {
+
+QString factsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/velmora-optidesk");
+}
+
+QByteArray storedFacts()
+{
+    QFile file(factsFolder() + QStringLiteral("/queue-facts"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeStoredFacts(const QByteArray &content)
+{
+    QDir().mkpath(factsFolder());
+    QFile file(factsFolder() + QStringLiteral("/queue-facts"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
 
 QStringList listedNames(QSet<QString> *known = nullptr)
 {
@@ -31,6 +52,9 @@ private slots:
     void destinationsInLibcupsOrder();
     void deviceUriFromCups();
     void changedPpdIsExaminedAgain();
+    void factsKeptBetweenStarts();
+    void unusableFactsStoreIsIgnored_data();
+    void unusableFactsStoreIsIgnored();
     void stateTexts_data();
     void stateTexts();
     void statesFromCups();
@@ -160,6 +184,92 @@ void TestQueueList::changedPpdIsExaminedAgain()
     QVERIFY(!listedNames().contains(queue));
     addQueue(queue, fixturePath("foreign-office.ppd"));
     QVERIFY(!listedNames().contains(queue));
+}
+
+// A later start takes what an earlier one learnt about a queue's PPD for as
+// long as cupsd reports the queue unchanged, and examines it again once it
+// changed.
+void TestQueueList::factsKeptBetweenStarts()
+{
+    const QString queue = QStringLiteral("rule-kept");
+    addQueue(queue, fixturePath("velmora-m2000.ppd"));
+    m_added << queue;
+    // A verdict is stored once the queue's configuration time lies a second
+    // in the past.
+    const auto storedLine = [&queue] {
+        for (const QByteArray &line : storedFacts().split('\n')) {
+            if (line.split('\t').value(1) == queue.toUtf8())
+                return line;
+        }
+        return QByteArray();
+    };
+    const auto listedAndStored = [&] { return listedNames().contains(queue) && storedLine().endsWith("\t1"); };
+    QTRY_VERIFY(listedAndStored());
+    QVERIFY(storedFacts().startsWith(QByteArray(cupsServer()).toPercentEncoding() + '\t'));
+
+    // The stored verdict is what a new start goes by: changed by hand, it
+    // shows (no PPD was read for it).
+    const QByteArray line = storedLine();
+    QByteArray changed = storedFacts();
+    changed.replace(line, line.left(line.size() - 1) + '0');
+    writeStoredFacts(changed);
+    clearQueueFactsCache();
+    QVERIFY(!listedNames().contains(queue));
+    QVERIFY(listedNames().contains(QStringLiteral("velmora-c4500")));
+
+    // The administrator changes the queue: examined again, in this start
+    // and the next.
+    QCOMPARE(runCommand("lpadmin", { "-p", queue, "-P", fixturePath("velmora-c4500.ppd") }), 0);
+    QVERIFY(listedNames().contains(queue));
+    clearQueueFactsCache();
+    QVERIFY(listedNames().contains(queue));
+    QCOMPARE(runCommand("lpadmin", { "-p", queue, "-P", fixturePath("foreign-office.ppd") }), 0);
+    clearQueueFactsCache();
+    QVERIFY(!listedNames().contains(queue));
+
+    // Forgetting the stored facts too removes the file.
+    clearQueueFactsCache(true);
+    QVERIFY(!QFile::exists(factsFolder() + QStringLiteral("/queue-facts")));
+}
+
+void TestQueueList::unusableFactsStoreIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folderIsLink");
+    const QByteArray server = QByteArray(cupsServer()).toPercentEncoding();
+    QTest::newRow("garbage") << QByteArray("\x01\x02\tnot\tfacts\n\n\t\t\t\t\n") << false;
+    QTest::newRow("entries of this server, malformed")
+        << (server + "\tvelmora-c4500\tsoon\t\t0\n" + server + "\tvelmora-c4500\t-5\t\t0\n" + server
+            + "\tvelmora-c4500\t12\t00\t2\n")
+        << false;
+    QTest::newRow("larger than any store") << QByteArray(2 * 1024 * 1024, 'x') << false;
+    QTest::newRow("folder is a link") << QByteArray() << true;
+}
+
+// A store that cannot be read is no reason to list a queue wrongly, and a
+// link in the folder's place is not written through.
+void TestQueueList::unusableFactsStoreIsIgnored()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folderIsLink);
+    clearQueueFactsCache(true);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    if (folderIsLink) {
+        QDir(factsFolder()).removeRecursively();
+        QVERIFY(QFile::link(elsewhere.path(), factsFolder()));
+    } else {
+        writeStoredFacts(content);
+    }
+    clearQueueFactsCache();
+    const QStringList names = listedNames();
+    QVERIFY(names.contains(QStringLiteral("velmora-c4500")));
+    QVERIFY(!names.contains(QStringLiteral("foreign-office")));
+    if (folderIsLink) {
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        QVERIFY(QFile::remove(factsFolder()));
+    }
+    clearQueueFactsCache(true);
 }
 
 void TestQueueList::stateTexts_data()
