@@ -200,9 +200,6 @@ VelDialog::VelDialog(QWidget *parent)
     grid->addWidget(logoButton, 4, 1, Qt::AlignBottom);
     grid->addWidget(helpButton, 4, 2, Qt::AlignBottom | Qt::AlignHCenter);
     grid->addWidget(buttonBox, 4, 4, 1, 6, Qt::AlignBottom | Qt::AlignRight);
-    // The strip takes the window's whole width whichever pages it holds
-    // yet: the option tabs come later, and their width must not make the
-    // window's layout move.
 
     setWindowTitle(tr("Velmora Optidesk"));
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();

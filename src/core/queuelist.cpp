@@ -266,15 +266,20 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
     QList<QueueRow> rows;
     QHash<QString, CachedFacts> &cache = factsStore().forServer(QString::fromUtf8(cupsServer()));
     QSet<QString> seen;
-    forEachPrinter({ "printer-name", "printer-device-id", "printer-config-change-time", "device-uri" },
-                   [&](const PrinterAttributes &printer) {
-                       const QString name = printer.text("printer-name");
-                       if (known)
-                           known->insert(name);
-                       seen.insert(name);
-                       if (examineQueue(name, printer, &cache[name]))
-                           rows.append({ name, printer.text("device-uri") });
-                   });
+    const bool answered = forEachPrinter(
+        { "printer-name", "printer-device-id", "printer-config-change-time", "device-uri" },
+        [&](const PrinterAttributes &printer) {
+            const QString name = printer.text("printer-name");
+            if (known)
+                known->insert(name);
+            seen.insert(name);
+            if (examineQueue(name, printer, &cache[name]))
+                rows.append({ name, printer.text("device-uri") });
+        });
+    // An unreachable server says nothing about the queues: what is known
+    // stays for the next answer.
+    if (!answered)
+        return rows;
     // Queues that are gone are forgotten, so a new queue of the same name
     // is examined afresh.
     for (auto it = cache.begin(); it != cache.end();) {
