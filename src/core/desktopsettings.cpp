@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,7 @@ struct Walk {
     QByteArray pageSetup;
     std::function<void()> keepAlive;
     int entries = 0;
+    std::vector<char> buffer = std::vector<char>(32 * 1024); // one folder's entries at a time
     DesktopRefresh result;
 };
 
@@ -100,49 +102,51 @@ void act(int dirFd, const QString &folder, const Found &file, Walk &walk)
     }
 }
 
-// `dirFd` is owned here. The folder is listed first and acted on
-// afterwards, so no entry changes under the listing.
+// `dirFd` is owned here. The folder is listed whole first and acted on
+// afterwards, so no entry changes under the listing. Each folder costs an
+// open, an fstat, its reads and a close: the walk is bound by those calls,
+// so it reads the entries into one shared buffer itself instead of paying
+// for a DIR stream and a second descriptor per folder.
 void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
 {
-    const int actFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = ::fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        if (actFd >= 0)
-            ::close(actFd);
-        return;
-    }
     QList<Found> found;
     QByteArrayList folders;
-    while (const dirent *entry = ::readdir(dir)) {
-        if ((++walk.entries & 255) == 0 && walk.keepAlive)
-            walk.keepAlive();
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        unsigned char type = entry->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st;
-            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    for (;;) {
+        const ssize_t read = ::getdents64(dirFd, walk.buffer.data(), walk.buffer.size());
+        if (read <= 0)
+            break; // the end, or a folder that cannot be read: what was listed still counts
+        for (ssize_t at = 0; at < read;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(walk.buffer.data() + at);
+            at += entry->d_reclen;
+            if ((++walk.entries & 255) == 0 && walk.keepAlive)
+                walk.keepAlive();
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
-        }
-        // Applications keep their settings in the home's hidden folders
-        // (.config, .local, .var, .gnome2 ...); the user's own files, in
-        // the home itself or any folder that is not hidden, are never
-        // looked at.
-        if (depth == 0) {
-            if (type == DT_DIR && name[0] == '.')
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st;
+                if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+            }
+            // Applications keep their settings in the home's hidden folders
+            // (.config, .local, .var, .gnome2 ...); the user's own files, in
+            // the home itself or any folder that is not hidden, are never
+            // looked at.
+            if (depth == 0) {
+                if (type == DT_DIR && name[0] == '.')
+                    folders << QByteArray(name);
+                continue;
+            }
+            if (type == DT_DIR) {
                 folders << QByteArray(name);
-            continue;
-        }
-        if (type == DT_DIR) {
-            folders << QByteArray(name);
-        } else if (type == DT_REG && mayBeTarget(name)) {
-            const QString full = QFile::decodeName(path + '/' + name);
-            const QString target = classifyPath(full);
-            if (!target.isEmpty())
-                found.append({ QByteArray(name), full, target });
+            } else if (type == DT_REG && mayBeTarget(name)) {
+                const QString full = QFile::decodeName(path + '/' + name);
+                const QString target = classifyPath(full);
+                if (!target.isEmpty())
+                    found.append({ QByteArray(name), full, target });
+            }
         }
     }
     for (const QByteArray &folder : qAsConst(folders)) {
@@ -150,8 +154,7 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
             break;
         if (path + '/' + folder == walk.trash)
             continue;
-        const int sub = ::openat(::dirfd(dir), folder.constData(),
-                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int sub = ::openat(dirFd, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (sub < 0)
             continue; // unreadable, or swapped for a link meanwhile
         struct stat st;
@@ -161,13 +164,10 @@ void walkFolder(int dirFd, const QByteArray &path, int depth, Walk &walk)
         }
         walkFolder(sub, path + '/' + folder, depth + 1, walk);
     }
-    ::closedir(dir);
-    if (actFd < 0)
-        return;
     const QString folder = QFile::decodeName(path);
     for (const Found &file : qAsConst(found))
-        act(actFd, folder, file, walk);
-    ::close(actFd);
+        act(dirFd, folder, file, walk);
+    ::close(dirFd);
 }
 
 QString homeDirectory()
