@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QMessageBox>
@@ -121,8 +122,15 @@ VelDialog::VelDialog(QWidget *parent)
     setFixedSize(800, 735);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *grid = new QGridLayout(this);
+    // The window's light diagonal gradient, painted straight into the
+    // window when it is drawn: a picture of the whole window made at start
+    // cost more in fresh memory than drawing it does.
+    QLinearGradient gradient(0, 0, 0.35, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(0xfb, 0xfc, 0xfd));
+    gradient.setColorAt(1, QColor(0xe8, 0xee, 0xf3));
     QPalette background = palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
+    background.setBrush(QPalette::Window, QBrush(gradient));
     setPalette(background);
 
     // Style sheets before the widgets they style, and every page made in
