@@ -65,8 +65,13 @@ QIcon logoIcon()
         const QSize logo = QImageReader(path).size();
         const QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
         const QRect target(QPoint(20, (size.height() - fitted.height()) / 2), fitted);
+        // The sharp copy only where a screen has the pixels for it: each
+        // copy draws the picture, its text included, once more.
+        QList<qreal> ratios{ 1.0 };
+        if (qGuiApp->devicePixelRatio() > 1.0)
+            ratios << 2.0;
         QIcon icon;
-        for (const qreal ratio : { 1.0, 2.0 }) {
+        for (const qreal ratio : qAsConst(ratios)) {
             QPixmap pixmap(size * ratio);
             pixmap.setDevicePixelRatio(ratio);
             pixmap.fill(Qt::transparent);
@@ -184,7 +189,6 @@ VelDialog::VelDialog(QWidget *parent)
     tabWidget->applyStripStyle();
     m_printerTab = new PrinterTab(tabWidget->pageParent());
     addPages({ m_printerTab });
-    helpDialog = new HelpDialog(this);
 
     // After the Printer tab's own connection, which loads the queue.
     connect(m_printerTab->queueTable(), &QTableWidget::currentCellChanged, this, &VelDialog::printerChanged);
@@ -198,7 +202,7 @@ VelDialog::VelDialog(QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &VelDialog::reject);
     connect(tabWidget, &QTabWidget::currentChanged, this, &VelDialog::tabSelected);
     connect(m_printerTab, &PrinterTab::resetRequested, this, &VelDialog::resetToPrinterDefaults);
-    connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
+    connect(helpButton, &QPushButton::clicked, this, [this] { help()->exec(); });
     connect(logoButton, &QPushButton::clicked, this, [this] { about()->exec(); });
 
     grid->addWidget(tabWidget, 1, 1, 1, 8);
@@ -303,6 +307,15 @@ ProfileDialog *VelDialog::profileDialog()
 {
     ensureOptionTabs();
     return m_profileDialog;
+}
+
+HelpDialog *VelDialog::help()
+{
+    if (!helpDialog) {
+        helpDialog = new HelpDialog(this);
+        tabSelected();
+    }
+    return helpDialog;
 }
 
 AboutDialog *VelDialog::about()
@@ -705,7 +718,7 @@ void VelDialog::tabSelected()
     // By the tab's own untranslated name: the shown name is translated and
     // would find no page outside English.
     const int index = tabWidget->currentIndex();
-    if (index >= 0 && index < tabs.size())
+    if (helpDialog && index >= 0 && index < tabs.size())
         helpDialog->showPage(tabs.at(index)->sourceName());
 }
 

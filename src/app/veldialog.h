@@ -57,7 +57,8 @@ public:
     QPushButton *profiles() const { return profilesButton; }
     ProfileSaveDialog *profileSaveDialog();
     ProfileDialog *profileDialog();
-    HelpDialog *help() const { return helpDialog; }
+    // Made when first asked for, on the page of the tab shown then.
+    HelpDialog *help();
     // Made when first asked for: its picture is drawn as it is built.
     AboutDialog *about();
     QPushButton *helpPushButton() const { return helpButton; }
