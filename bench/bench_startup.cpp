@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "ui/tabs/printertab.h"
 #include "ui/widgets/accessibility.h"
+#include "ui/widgets/resourceicon.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,7 +67,7 @@ int panel(int argc, char **argv)
     // What runOptidesk does before its event loop.
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon")));
+    QApplication::setWindowIcon(resourceIcon(QStringLiteral(":/icons/appicon")));
     installAccessibleInterfaces();
     const auto translator = installSystemCatalogue();
     VelDialog window;

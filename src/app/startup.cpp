@@ -4,6 +4,7 @@
 #include "veldialog.h"
 
 #include "ui/widgets/accessibility.h"
+#include "ui/widgets/resourceicon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -124,7 +125,7 @@ int runOptidesk(int argc, char **argv)
 
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon")));
+    QApplication::setWindowIcon(resourceIcon(QStringLiteral(":/icons/appicon")));
     installAccessibleInterfaces();
 
     auto translator = installSystemCatalogue();

@@ -61,8 +61,11 @@ QIcon logoIcon()
     const QString path = QStringLiteral(":/icons/logo");
     return deferredIcon(path, [path] {
         const QSize size(170, 32);
-        // The picture's own size, read without drawing it.
-        const QSize logo = QImageReader(path).size();
+        // The picture's own size, read without drawing it. Named as SVG and
+        // not guessed: guessing loads every image plugin there is.
+        QImageReader reader(path, QByteArrayLiteral("svg"));
+        reader.setAutoDetectImageFormat(false);
+        const QSize logo = reader.size();
         const QSize fitted = logo.scaled(QSize(120, 32), Qt::KeepAspectRatio);
         const QRect target(QPoint(20, (size.height() - fitted.height()) / 2), fitted);
         // The sharp copy only where a screen has the pixels for it: each
