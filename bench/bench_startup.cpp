@@ -70,7 +70,7 @@ int panel(int argc, char **argv)
     QApplication::setWindowIcon(resourceIcon(QStringLiteral(":/icons/appicon")));
     installAccessibleInterfaces();
     const auto translator = installSystemCatalogue();
-    VelDialog window;
+    VelDialog window(listQueuesInBackground());
     if (window.refused())
         return 1;
     const QuitAfterPaint quit(window.printerTab()->queueTable()->viewport());

@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -132,7 +134,12 @@ int runOptidesk(int argc, char **argv)
 
     int status = 0;
     {
-        auto window = std::make_unique<VelDialog>();
+        // The queue table is listed while the window is made; never for
+        // root, whom the window refuses before doing anything.
+        std::future<QueueListing> listing;
+        if (::geteuid() != 0)
+            listing = listQueuesInBackground();
+        auto window = std::make_unique<VelDialog>(std::move(listing));
         if (window->refused())
             return 0;
         window->show();

@@ -100,6 +100,11 @@ bool refuseRoot(uid_t effectiveUid, QWidget *parent)
 }
 
 VelDialog::VelDialog(QWidget *parent)
+    : VelDialog(std::future<QueueListing>(), parent)
+{
+}
+
+VelDialog::VelDialog(std::future<QueueListing> firstListing, QWidget *parent)
     : QDialog(parent)
 {
     setSettingsDir(settingsDirFromEnvironment());
@@ -112,7 +117,9 @@ VelDialog::VelDialog(QWidget *parent)
     queueCheckTimer->setInterval(1000);
     connect(queueCheckTimer, &QTimer::timeout, this, &VelDialog::checkQueuesChanged);
 
+    bool asked = false;
     if (settingsDirState(settingsDir()) == SettingsDirState::ForeignOwner) {
+        asked = true;
         showPlainMessage(this, QMessageBox::Warning, tr("Error"),
                          tr("The folder %1 belongs to another account or is not a real folder, so your "
                             "settings can be neither read nor saved: the printers' defaults are shown and "
@@ -125,7 +132,10 @@ VelDialog::VelDialog(QWidget *parent)
     if (settingsDirState(settingsDir()) != SettingsDirState::ForeignOwner && !settingsFileExists(settingsDir())) {
         TelemetryDialog consent;
         consent.exec();
+        asked = true;
     }
+    if (asked)
+        firstListing = std::future<QueueListing>(); // waits for it, so no two listings overlap
 
     setFixedSize(800, 735);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -190,7 +200,7 @@ VelDialog::VelDialog(QWidget *parent)
 
     tabWidget = new VelTabWidget(this);
     tabWidget->applyStripStyle();
-    m_printerTab = new PrinterTab(tabWidget->pageParent());
+    m_printerTab = new PrinterTab(tabWidget->pageParent(), std::move(firstListing));
     addPages({ m_printerTab });
 
     // After the Printer tab's own connection, which loads the queue.

@@ -2,8 +2,12 @@
 
 #include "ui/dialogs/passwordprompt.h"
 
+#include "core/queuelist.h"
+
 #include <QDialog>
 #include <QList>
+
+#include <future>
 
 #include <sys/types.h>
 
@@ -37,6 +41,10 @@ class VelDialog : public QDialog, public PrivilegedUpdateHost
     Q_OBJECT
 public:
     explicit VelDialog(QWidget *parent = nullptr);
+    // `firstListing` fills the queue table, begun before the window so that
+    // both are made at once; a listing of its own is made instead when a
+    // question came first (the user may have taken their time over it).
+    explicit VelDialog(std::future<QueueListing> firstListing, QWidget *parent = nullptr);
     ~VelDialog() override;
 
     // True when construction stopped at the root refusal; the process

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
+#include <system_error>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -297,6 +298,37 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
 void clearQueueFactsCache(bool stored)
 {
     factsStore().clear(stored);
+}
+
+QueueListing listQueues()
+{
+    QueueListing listing;
+    listing.rows = listMakerQueues(&listing.known);
+    QStringList names;
+    for (const QueueRow &row : qAsConst(listing.rows))
+        names << row.name;
+    listing.states = queueStateTexts(names);
+    return listing;
+}
+
+std::future<QueueListing> listQueuesInBackground()
+{
+    // libcups keeps its settings per thread: the new one gets this one's.
+    const QByteArray server = cupsServer();
+    const int port = ippPort();
+    const http_encryption_t encryption = cupsEncryption();
+    const auto list = [server, port, encryption] {
+        cupsSetServer(server.constData());
+        ippSetPort(port);
+        cupsSetEncryption(encryption);
+        return listQueues();
+    };
+    try {
+        return std::async(std::launch::async, list);
+    } catch (const std::system_error &) {
+        // No thread to be had: listed when the result is asked for.
+        return std::async(std::launch::deferred, list);
+    }
 }
 
 QString queueStateText(int state, const QString &message, const QStringList &reasons)

@@ -58,8 +58,9 @@ const QSet<QString> &knownQueues()
     return g_knownQueues;
 }
 
-PrinterTab::PrinterTab(QWidget *window)
+PrinterTab::PrinterTab(QWidget *window, std::future<QueueListing> firstListing)
     : Tab(window, QT_TR_NOOP("Printer"), "printer")
+    , m_firstListing(std::move(firstListing))
 {
     createWidgets();
     connectWidgets();
@@ -134,22 +135,19 @@ void PrinterTab::createWidgets()
 
 void PrinterTab::fillQueueTable()
 {
-    const QList<QueueRow> rows = listMakerQueues(&g_knownQueues);
+    const QueueListing listing = m_firstListing.valid() ? m_firstListing.get() : listQueues();
+    g_knownQueues = listing.known;
+    const QList<QueueRow> &rows = listing.rows;
     tblPrinters->setRowCount(rows.size());
-    QStringList names;
     for (int i = 0; i < rows.size(); ++i) {
         tblPrinters->setItem(i, 0, readOnlyItem(rows.at(i).name));
         tblPrinters->setItem(i, 1, readOnlyItem(rows.at(i).deviceUri));
-        names << rows.at(i).name;
+        tblPrinters->setItem(i, 2, readOnlyItem(listing.states.value(rows.at(i).name)));
     }
-    const QHash<QString, QString> states = queueStateTexts(names);
-    for (int i = 0; i < rows.size(); ++i)
-        tblPrinters->setItem(i, 2, readOnlyItem(states.value(rows.at(i).name)));
 }
 
 void PrinterTab::buildQueueTable()
 {
-    g_knownQueues.clear();
     fillQueueTable();
     if (tblPrinters->rowCount() == 0) {
         for (int column = 0; column < 3; ++column)
@@ -167,7 +165,6 @@ void PrinterTab::reloadQueueTable()
     const int row = tblPrinters->currentRow();
     const int widths[] = { tblPrinters->columnWidth(0), tblPrinters->columnWidth(1), tblPrinters->columnWidth(2) };
 
-    g_knownQueues.clear();
     tblPrinters->clearContents();
     tblPrinters->setRowCount(0);
     setHeaders();

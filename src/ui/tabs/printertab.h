@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/queuelist.h"
 #include "ui/widgets/tab.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <future>
 
 class QGridLayout;
 class QLabel;
@@ -22,7 +25,9 @@ class PrinterTab : public Tab
 {
     Q_OBJECT
 public:
-    explicit PrinterTab(QWidget *window);
+    // `firstListing`, when given, fills the table the first time instead of
+    // a listing of its own.
+    explicit PrinterTab(QWidget *window, std::future<QueueListing> firstListing = {});
 
     void createWidgets() override;
     bool isAvailable() override;
@@ -59,6 +64,7 @@ private:
     void buildInstalledWidgets();
     QString installedValueText(const QString &keyword, QWidget *widget) const;
 
+    std::future<QueueListing> m_firstListing;
     QTableWidget *tblPrinters = nullptr;
     QLabel *installedTitle = nullptr;
     QLabel *lblRootWarning = nullptr;

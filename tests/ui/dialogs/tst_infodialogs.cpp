@@ -5,6 +5,7 @@
 #include "core/settingsfiles.h"
 #include "app/veldialog.h"
 #include "ui/dialogs/infodialogs.h"
+#include "ui/tabs/printertab.h"
 #include "testsupport.h"
 #include "ui/widgets/tab.h"
 #include "ui/widgets/veltabwidget.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -89,6 +91,7 @@ private slots:
     void aboutImageCarriesTheVersion();
     void helpShowsThePageOfEveryTab_data();
     void helpShowsThePageOfEveryTab();
+    void earlyListingFillsTheTable();
 
 private:
     QTemporaryDir m_dir;
@@ -389,6 +392,55 @@ void TestInfoDialogs::helpShowsThePageOfEveryTab()
     // The pages the fixture must reach, the Printgate one included.
     for (const char *page : { "printer", "basic", "finishing", "printgate" })
         QVERIFY2(seen.contains(QLatin1String(page)), page);
+}
+
+void TestInfoDialogs::earlyListingFillsTheTable()
+{
+    const auto tableTexts = [](VelDialog &window) {
+        QStringList texts;
+        const QTableWidget *table = window.printerTab()->queueTable();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts << table->item(row, column)->text();
+        }
+        return texts;
+    };
+    QStringList own;
+    {
+        ScopedTestUser user;
+        VelDialog window;
+        own = tableTexts(window);
+    }
+    // The state texts are in the user's language.
+    QVERIFY(own.contains(QCoreApplication::translate("QObject", "Idle")));
+    {
+        // Listed on a thread of its own while the window is made, as at
+        // every start: the same table.
+        ScopedTestUser user;
+        VelDialog window(listQueuesInBackground());
+        QCOMPARE(tableTexts(window), own);
+    }
+
+    // The first start's question may stay open for long: a queue added
+    // meanwhile is listed, the early listing is not used.
+    ScopedTestUser user(ScopedTestUser::Start::First);
+    std::future<QueueListing> listing = listQueuesInBackground();
+    listing.wait();
+    const QString added = QStringLiteral("added-during-the-question");
+    const struct Remove {
+        QString queue;
+        ~Remove() { removeQueue(queue); }
+    } remove{ added };
+    int asked = 0;
+    const auto watch = answerEach<TelemetryDialog>(
+        [&](TelemetryDialog *dialog) {
+            addQueue(added, fixturePath(QStringLiteral("velmora-m2000.ppd")));
+            press(dialog, QDialogButtonBox::Ok);
+        },
+        &asked);
+    VelDialog window(std::move(listing));
+    QCOMPARE(asked, 1);
+    QVERIFY(tableTexts(window).contains(added));
 }
 
 QTEST_MAIN(TestInfoDialogs)
