@@ -151,14 +151,9 @@ int OptideskCli::run(const QStringList &arguments)
 
 int OptideskCli::list()
 {
-    QSet<QString> known;
-    const QList<QueueRow> rows = listMakerQueues(&known);
-    QStringList names;
-    for (const QueueRow &row : rows)
-        names << row.name;
-    const QHash<QString, QString> states = queueStateTexts(names);
-    for (const QueueRow &row : rows)
-        m_out << row.name << '\t' << row.deviceUri << '\t' << states.value(row.name) << '\n';
+    const QueueListing listing = listQueues();
+    for (const QueueRow &row : listing.rows)
+        m_out << row.name << '\t' << row.deviceUri << '\t' << listing.states.value(row.name) << '\n';
     return Done;
 }
 
