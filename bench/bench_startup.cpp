@@ -1,7 +1,7 @@
 // From start to a painted window: the panel as it starts (style, catalogue,
 // accessibility, the window with its queue table filled from CUPS) against
 // a hello-world Qt dialog, each a process of its own that ends once its
-// window has painted, timed from start to exit.
+// window has painted, timed from start to exit, the two in turns.
 //
 //   bench_startup [repetitions]       the comparison (runs itself)
 //   bench_startup --panel | --hello   one start, for the comparison
@@ -79,21 +79,17 @@ int panel(int argc, char **argv)
     return window.printerTab()->queueTable()->rowCount() > 0 ? status : 3;
 }
 
-double medianMs(const QString &mode, int repetitions)
+// One start in `mode`, in ms from start to exit; negative when it failed.
+double startMs(const QString &mode)
 {
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QCoreApplication::applicationFilePath(), { mode });
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return -1;
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), { mode });
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -108,12 +104,19 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     // The panel's user for the runs: its settings folder goes again.
     const BenchUser user;
-    const double helloMs = medianMs(QStringLiteral("--hello"), repetitions);
-    const double panelMs = medianMs(QStringLiteral("--panel"), repetitions);
-    if (helloMs < 0 || panelMs < 0) {
-        std::fprintf(stderr, "a start failed\n");
-        return 1;
+    // In turns, so that a slow spell of the machine falls on both.
+    std::vector<double> hellos;
+    std::vector<double> panels;
+    for (int i = 0; i < repetitions; ++i) {
+        hellos.push_back(startMs(QStringLiteral("--hello")));
+        panels.push_back(startMs(QStringLiteral("--panel")));
+        if (hellos.back() < 0 || panels.back() < 0) {
+            std::fprintf(stderr, "a start failed\n");
+            return 1;
+        }
     }
+    const double helloMs = median(hellos);
+    const double panelMs = median(panels);
     std::printf("start to painted window, median of %d\n", repetitions);
     std::printf("%-36s %10.1f ms\n", "hello-world dialog (floor)", helloMs);
     std::printf("%-36s %10.1f ms\n", "panel, queue table filled", panelMs);
