@@ -20,8 +20,9 @@ struct DesktopRefresh {
 // .local, .var ...; not the trash); the user's documents, in the home
 // itself or in any folder that is not hidden, are never touched. The tree
 // is walked without following links and without leaving the home's file
-// system; `keepAlive` is called now and then so that a window can repaint
-// meanwhile.
+// system or entering a bind mount, on up to four threads, one of them the
+// caller's; `keepAlive` is called on the caller's thread every 256 entries
+// listed and while it waits, so that a window can repaint meanwhile.
 DesktopRefresh refreshDesktopPrintSettings(const QString &pageSize, const std::function<void()> &keepAlive = {});
 // The same below `home`.
 DesktopRefresh refreshDesktopPrintSettingsIn(const QString &home, const QString &pageSize,

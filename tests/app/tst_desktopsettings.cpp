@@ -10,12 +10,18 @@
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +40,9 @@ const QByteArray kRegistrySwitched = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
                                      "<item oor:path=\"/org.openoffice.Office.Common/Print/PrintDialog\">"
                                      "<prop oor:name=\"Collate\" oor:op=\"fuse\"><value>false</value></prop></item>\n"
                                      "<item oor:path=\"/x\"><prop oor:name=\"Other\"><value>true</value></prop></item>\n";
+
+// Set in the run inside a mount namespace of its own: the folder to work in.
+const char kMountsVariable[] = "OPTIDESK_TEST_MOUNTS";
 
 void makeFile(const QString &path, const QByteArray &content = "settings\n")
 {
@@ -65,6 +74,7 @@ private slots:
     void homeTreeWithTraps();
     void documentsAreNeverTouched();
     void otherFileSystemsAreLeft();
+    void everyFolderIsWalkedOnce();
     void longWalksKeepTheWindowAlive();
     void noHomeChangesNothing();
     void initTestCase();
@@ -79,11 +89,15 @@ private:
 
 void TestDesktopSettings::initTestCase()
 {
+    if (qEnvironmentVariableIsSet(kMountsVariable))
+        return; // the mounts' own run needs no queue, and must not take the outer run's
     addQueue(QStringLiteral("velmora-desktop-en"), englishOnlyPpd(m_ppds.path(), QStringLiteral("velmora-c4500.ppd")));
 }
 
 void TestDesktopSettings::cleanupTestCase()
 {
+    if (qEnvironmentVariableIsSet(kMountsVariable))
+        return;
     removeQueue(QStringLiteral("velmora-desktop-en"));
 }
 
@@ -295,28 +309,103 @@ void TestDesktopSettings::documentsAreNeverTouched()
         QVERIFY2(readFileBytes(path) == kRegistry, qPrintable(path));
 }
 
-// /dev/shm is a file system of its own below /dev: a walk of /dev as the
-// home does not enter it.
+// Another file system mounted in a hidden folder (a share, a removable
+// disk) and a bind mount of a folder outside the home are both left alone.
+// Mounting needs namespaces of the test's own: it runs itself again inside
+// a new user and mount namespace, which does the work there.
 void TestDesktopSettings::otherFileSystemsAreLeft()
 {
-    struct stat dev;
-    struct stat shm;
-    QVERIFY(::stat("/dev", &dev) == 0 && ::stat("/dev/shm", &shm) == 0);
-    QVERIFY2(dev.st_dev != shm.st_dev, "/dev/shm must be a mount of its own");
-    QTemporaryDir mounted(QStringLiteral("/dev/shm/optidesk-walk-XXXXXX"));
-    QVERIFY(mounted.isValid());
-    const QString planted = mounted.filePath(QStringLiteral("gedit-print-settings"));
-    makeFile(planted);
-    const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(QStringLiteral("/dev"), QStringLiteral("A4"));
-    QVERIFY(refresh.homeFound);
-    QVERIFY(refresh.removed.isEmpty());
-    QVERIFY(QFileInfo::exists(planted));
+    const QString base = qEnvironmentVariable(kMountsVariable);
+    if (base.isEmpty()) {
+        QTemporaryDir dir;
+        QProcess inner;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kMountsVariable), dir.path());
+        // Inside, the test is root: Qt would make /tmp/runtime-root for it.
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkdir(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        inner.setProcessEnvironment(environment);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start(QStringLiteral("unshare"), { QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                                 QStringLiteral("--mount"), QStringLiteral("--"),
+                                                 QCoreApplication::applicationFilePath(),
+                                                 QStringLiteral("otherFileSystemsAreLeft") });
+        QVERIFY2(inner.waitForFinished(60000), qPrintable(inner.errorString()));
+        const QByteArray output = inner.readAll();
+        QVERIFY2(inner.exitStatus() == QProcess::NormalExit && inner.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestDesktopSettings::otherFileSystemsAreLeft()"), output.constData());
+        // Done inside; out here the mounts are gone, the files stay.
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("home/.config/gedit/gedit-print-settings"))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("outside/gedit-print-settings"))));
+        return;
+    }
+    const QString home = base + QStringLiteral("/home");
+    const QString mounted = home + QStringLiteral("/.config/share");
+    const QString bound = home + QStringLiteral("/.config/bound");
+    const QString outside = base + QStringLiteral("/outside");
+    makeFile(home + QStringLiteral("/.config/gedit/gedit-print-settings"));
+    makeFile(outside + QStringLiteral("/gedit-print-settings"));
+    QVERIFY(QDir().mkpath(mounted) && QDir().mkpath(bound));
+    QVERIFY2(::mount("optidesk-test", QFile::encodeName(mounted).constData(), "tmpfs", 0, nullptr) == 0,
+             std::strerror(errno));
+    QVERIFY2(::mount(QFile::encodeName(outside).constData(), QFile::encodeName(bound).constData(), nullptr, MS_BIND,
+                     nullptr) == 0,
+             std::strerror(errno));
+    makeFile(mounted + QStringLiteral("/gedit/gedit-print-settings"));
+    QVERIFY(QFileInfo::exists(bound + QStringLiteral("/gedit-print-settings")));
+
+    const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(home, QStringLiteral("A4"));
+    QCOMPARE(refresh.removed, QStringList{ home + QStringLiteral("/.config/gedit/gedit-print-settings") });
+    QVERIFY(QFileInfo::exists(mounted + QStringLiteral("/gedit/gedit-print-settings")));
+    QVERIFY(QFileInfo::exists(outside + QStringLiteral("/gedit-print-settings")));
 }
 
+// The walk shares its folders out between threads: every copy in a wide
+// and deep tree is found exactly once, and the window is kept alive from
+// the calling thread only.
+void TestDesktopSettings::everyFolderIsWalkedOnce()
+{
+    QTemporaryDir home;
+    QStringList removed;
+    QStringList rewritten;
+    for (int app = 0; app < 24; ++app) {
+        QString folder = home.filePath(QStringLiteral(".app%1").arg(app));
+        for (int level = 0; level < 6; ++level) {
+            for (int sibling = 0; sibling < 4; ++sibling)
+                makeFile(folder + QStringLiteral("/s%1/file").arg(sibling));
+            folder += QStringLiteral("/level%1").arg(level);
+            if ((app + level) % 3 == 0) {
+                removed << folder + QStringLiteral("/gedit-print-settings");
+                makeFile(removed.last());
+            } else if ((app + level) % 3 == 1) {
+                rewritten << folder + QStringLiteral("/gedit-page-setup");
+                makeFile(rewritten.last(), "old\n");
+            }
+        }
+    }
+    removed.sort();
+    rewritten.sort();
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    bool elsewhere = false;
+    const DesktopRefresh refresh = refreshDesktopPrintSettingsIn(home.path(), QStringLiteral("A4"), [&] {
+        elsewhere = elsewhere || QThread::currentThreadId() != caller;
+    });
+    QCOMPARE(refresh.removed, removed);
+    QCOMPARE(refresh.rewritten, rewritten);
+    for (const QString &path : qAsConst(removed))
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : qAsConst(rewritten))
+        QCOMPARE(readFileBytes(path), kA4);
+    QVERIFY(!elsewhere);
+}
+
+// Every 256 entries that any thread lists, the calling thread is called.
 void TestDesktopSettings::longWalksKeepTheWindowAlive()
 {
     QTemporaryDir home;
-    for (int i = 0; i < 1200; ++i)
+    for (int i = 0; i < 4800; ++i)
         makeFile(home.filePath(QStringLiteral(".d%1/f%2").arg(i % 12).arg(i)));
     int calls = 0;
     refreshDesktopPrintSettingsIn(home.path(), QStringLiteral("A4"), [&] { ++calls; });
