@@ -44,7 +44,7 @@ const Target kTargets[] = {
 };
 // Registries of a few MiB are normal; anything far beyond is not one.
 const qint64 kRewriteLimit = 64 * 1024 * 1024;
-// Each level of the walk holds a descriptor open for each thread, at most.
+// Each level of the walk keeps a descriptor or a few open.
 const int kMaxDepth = 256;
 
 // Replaces `name` in the folder `dirFd` with rewrite(old content), through
