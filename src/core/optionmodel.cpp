@@ -61,36 +61,61 @@ vChoice::vChoice(vOption *option, const QString &name, const QString &text)
 {
 }
 
+namespace {
+
+// Lists shorter than this are searched; longer ones keep an index.
+const int kIndexFrom = 16;
+
+// Appends `item` unless the list holds it. `index` mirrors a long list and
+// is empty for a short one.
+template<typename List, typename T>
+bool appendUnique(List &list, QSet<T> &index, const T &item)
+{
+    if (list.size() < kIndexFrom) {
+        if (!index.isEmpty())
+            index.clear();
+        if (list.contains(item))
+            return false;
+    } else {
+        if (index.isEmpty())
+            index = QSet<T>(list.cbegin(), list.cend());
+        if (index.contains(item))
+            return false;
+        index.insert(item);
+    }
+    list.append(item);
+    return true;
+}
+
+template<typename List, typename T>
+void removeListed(List &list, QSet<T> &index, const T &item)
+{
+    if (!index.isEmpty() && !index.remove(item))
+        return;
+    list.removeOne(item);
+}
+
+} // namespace
+
 void vChoice::addConflict(vOption *option, vChoice *choice)
 {
-    const ChoiceRef ref(option, choice);
-    if (m_conflictSet.contains(ref))
-        return;
-    m_conflictSet.insert(ref);
-    m_conflicts.append(ref);
+    appendUnique(m_conflicts, m_conflictSet, ChoiceRef(option, choice));
 }
 
 void vChoice::addGroupConflict(const RefList &group)
 {
-    // A choice may sit in thousands of groups: a set keeps this linear.
-    if (m_groupConflictSet.contains(group))
-        return;
-    m_groupConflictSet.insert(group);
-    m_groupConflicts.append(group);
+    // A choice may sit in thousands of groups: the index keeps this linear.
+    appendUnique(m_groupConflicts, m_groupConflictSet, group);
 }
 
 void vChoice::addConflictMark(const ChoiceRef &ref)
 {
-    if (m_conflictMarkSet.contains(ref))
-        return;
-    m_conflictMarkSet.insert(ref);
-    m_conflictMarks.append(ref);
+    appendUnique(m_conflictMarks, m_conflictMarkSet, ref);
 }
 
 void vChoice::removeConflictMark(const ChoiceRef &ref)
 {
-    if (m_conflictMarkSet.remove(ref))
-        m_conflictMarks.removeOne(ref);
+    removeListed(m_conflictMarks, m_conflictMarkSet, ref);
 }
 
 void vChoice::addGroupMark(const RefList &group)
@@ -253,14 +278,16 @@ void vOptionCatalog::addConstraint(const QString &keyword1, const QString &choic
 {
     vOption *option1 = lookup(keyword1);
     vOption *option2 = lookup(keyword2);
-    if (!option1 || !option2)
-        return;
-    vChoice *c1 = option1->findChoice(choice1);
-    vChoice *c2 = option2->findChoice(choice2);
-    if (!c1 || !c2)
-        return;
-    c1->addConflict(option2, c2);
-    c2->addConflict(option1, c1);
+    vChoice *c1 = option1 ? option1->findChoice(choice1) : nullptr;
+    vChoice *c2 = option2 ? option2->findChoice(choice2) : nullptr;
+    if (c1 && c2)
+        addConstraint(c1, c2);
+}
+
+void vOptionCatalog::addConstraint(vChoice *choice1, vChoice *choice2)
+{
+    choice1->addConflict(choice2->option(), choice2);
+    choice2->addConflict(choice1->option(), choice1);
 }
 
 void vOptionCatalog::addGroupConstraint(const QList<QPair<QString, QString>> &members)
@@ -273,6 +300,11 @@ void vOptionCatalog::addGroupConstraint(const QList<QPair<QString, QString>> &me
             return;
         group.append(ChoiceRef(option, choice));
     }
+    addGroupConstraint(std::move(group));
+}
+
+void vOptionCatalog::addGroupConstraint(RefList group)
+{
     if (group.size() != 3)
         return;
     // Stable: equal levels keep the order the rule gave them.

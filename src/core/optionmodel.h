@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class vChoice;
 
 // A non-owning (option, choice) pair; equal when both pointers are equal.
 using ChoiceRef = QPair<vOption *, vChoice *>;
-using RefList = QList<ChoiceRef>;
+using RefList = QVector<ChoiceRef>;
 
 class vChoice
 {
@@ -30,9 +31,9 @@ public:
     vOption *option() const { return m_option; }
 
     void addConflict(vOption *option, vChoice *choice);
-    QList<ChoiceRef> conflicts() const { return m_conflicts; }
-    const QList<ChoiceRef> &conflictList() const { return m_conflicts; }
-    const QList<ChoiceRef> &conflictMarks() const { return m_conflictMarks; }
+    RefList conflicts() const { return m_conflicts; }
+    const RefList &conflictList() const { return m_conflicts; }
+    const RefList &conflictMarks() const { return m_conflictMarks; }
     const QList<RefList> &groupConflicts() const { return m_groupConflicts; }
     const QList<RefList> &groupMarks() const { return m_groupMarks; }
 
@@ -52,12 +53,13 @@ private:
     QString m_name;
     QString m_text;
     vOption *m_option = nullptr;
-    QList<ChoiceRef> m_conflicts;
-    QList<ChoiceRef> m_conflictMarks;
+    RefList m_conflicts;
+    RefList m_conflictMarks;
     QList<RefList> m_groupConflicts;
     QList<RefList> m_groupMarks;
-    // Membership indexes beside the ordered lists: PPDs with thousands of
-    // constraints would otherwise make every insertion a linear scan.
+    // Membership indexes beside the ordered lists, kept only for long
+    // lists: PPDs with thousands of constraints would otherwise make every
+    // insertion a linear scan, and most choices have a handful.
     QSet<ChoiceRef> m_conflictSet;
     QSet<ChoiceRef> m_conflictMarkSet;
     QSet<RefList> m_groupConflictSet;
@@ -118,7 +120,11 @@ public:
     void selectByName(const QString &keyword, const QString &choiceName);
     void addConstraint(const QString &keyword1, const QString &choice1,
                        const QString &keyword2, const QString &choice2);
+    // The same for choices already found, as the loader has them.
+    static void addConstraint(vChoice *choice1, vChoice *choice2);
+    // Three members; a group with a member that is not there is dropped.
     void addGroupConstraint(const QList<QPair<QString, QString>> &members);
+    static void addGroupConstraint(RefList group);
     QList<vOption *> installedOptions() const;
     void clearAllMarks();
 

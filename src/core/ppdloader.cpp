@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QSet>
 #include <QUrl>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,11 +46,11 @@ void constrain(vOptionCatalog *catalog, const char *k1, const char *c1, const ch
     catalog->addConstraint(QLatin1String(k1), QLatin1String(c1), QLatin1String(k2), QLatin1String(c2));
 }
 
-QList<ChoiceRef> conflictsOf(const vOptionCatalog *catalog, const QString &keyword, const QString &choiceName)
+RefList conflictsOf(const vOptionCatalog *catalog, const QString &keyword, const QString &choiceName)
 {
     const vOption *option = catalog->lookup(keyword);
     const vChoice *choice = option ? option->findChoice(choiceName) : nullptr;
-    return choice ? choice->conflicts() : QList<ChoiceRef>();
+    return choice ? choice->conflicts() : RefList();
 }
 
 // Gives `pseudo`="True" the conflicts of one PPD choice.
@@ -65,19 +67,19 @@ void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const cha
     const vOption *option = catalog->lookup(QLatin1String(keyword));
     if (!option)
         return;
-    QList<ChoiceRef> common;
+    RefList common;
     bool first = true;
     for (const vChoice *choice : option->choices()) {
         if (choice->name() == QLatin1String("None"))
             continue;
-        const QList<ChoiceRef> own = choice->conflicts();
+        const RefList own = choice->conflicts();
         if (first) {
             common = own;
             first = false;
             continue;
         }
         const QSet<ChoiceRef> ownSet(own.cbegin(), own.cend());
-        QList<ChoiceRef> kept;
+        RefList kept;
         for (const ChoiceRef &ref : qAsConst(common)) {
             if (ownSet.contains(ref))
                 kept.append(ref);
@@ -129,38 +131,6 @@ void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
     }
 }
 
-// libcups finds the option of a constraint line without regard to case
-// (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
-QString constraintKeyword(ppd_file_t *ppd, const char *keyword)
-{
-    const ppd_option_t *option = keyword && *keyword ? cupsppd::findOption(ppd, keyword) : nullptr;
-    return latin1(option ? option->keyword : keyword);
-}
-
-// constraintKeyword for the many constraint lines of one file: each name
-// is looked up in libcups once (thousands of lines name a few hundred
-// options). The names must outlive it, as the PPD's own strings do.
-class ConstraintKeywords
-{
-public:
-    explicit ConstraintKeywords(ppd_file_t *ppd)
-        : m_ppd(ppd)
-    {
-    }
-    QString operator()(const char *keyword)
-    {
-        const QLatin1String key(keyword ? keyword : "");
-        auto it = m_names.constFind(key);
-        if (it == m_names.constEnd())
-            it = m_names.insert(key, constraintKeyword(m_ppd, keyword));
-        return it.value();
-    }
-
-private:
-    ppd_file_t *m_ppd;
-    QHash<QLatin1String, QString> m_names;
-};
-
 bool isOffChoiceName(const QString &name)
 {
     return name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
@@ -168,56 +138,129 @@ bool isOffChoiceName(const QString &name)
         || name.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
-// A constraint line that names an option without a choice stands, as in
-// libcups, for every choice of it but None, Off and False: that is how
-// PPDs say "no duplex without the duplexer".
-QStringList constraintChoices(const vOptionCatalog *catalog, const QString &keyword, const QString &choice)
+// What the constraint lines of one file name, each looked up once:
+// thousands of lines name a few hundred options. The names must outlive
+// it, as the PPD's own strings do.
+class ConstraintTargets
 {
-    if (!choice.isEmpty())
-        return { choice };
-    QStringList names;
-    if (const vOption *option = catalog->lookup(keyword)) {
-        for (const vChoice *candidate : option->choices()) {
-            if (!isOffChoiceName(candidate->name()))
+public:
+    ConstraintTargets(ppd_file_t *ppd, const vOptionCatalog *catalog)
+        : m_ppd(ppd)
+        , m_catalog(catalog)
+    {
+    }
+
+    struct Target {
+        QString keyword;
+        vOption *option;
+    };
+    // libcups finds the option of a constraint line without regard to case
+    // (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
+    // A keyword the PPD has no option for stays as it is written.
+    const Target &operator()(QLatin1String keyword)
+    {
+        auto it = m_targets.constFind(keyword);
+        if (it == m_targets.constEnd()) {
+            const QByteArray name(keyword.data(), keyword.size());
+            const ppd_option_t *option = name.isEmpty() ? nullptr : cupsppd::findOption(m_ppd, name.constData());
+            const QString found = option ? latin1(option->keyword) : QString(keyword);
+            it = m_targets.insert(keyword, { found, m_catalog->lookup(found) });
+        }
+        return it.value();
+    }
+
+    // A constraint line that names an option without a choice stands, as in
+    // libcups, for every choice of it but None, Off and False: that is how
+    // PPDs say "no duplex without the duplexer".
+    const QVector<vChoice *> &choicelessChoices(vOption *option)
+    {
+        auto it = m_choiceless.constFind(option);
+        if (it == m_choiceless.constEnd()) {
+            QVector<vChoice *> choices;
+            for (vChoice *candidate : option->choices()) {
+                if (!isOffChoiceName(candidate->name()))
+                    choices.append(candidate);
+            }
+            it = m_choiceless.insert(option, choices);
+        }
+        return it.value();
+    }
+
+    // The choices of `option` that a line's `choice` stands for.
+    QVector<vChoice *> choices(vOption *option, const char *choice)
+    {
+        if (!option)
+            return {};
+        if (!*choice)
+            return choicelessChoices(option);
+        vChoice *named = option->findChoice(latin1(choice));
+        return named ? QVector<vChoice *>{ named } : QVector<vChoice *>();
+    }
+
+    // The names of those choices; the named one even where `option` lacks it.
+    QStringList choiceNames(vOption *option, const char *choice)
+    {
+        if (*choice)
+            return { latin1(choice) };
+        QStringList names;
+        if (option) {
+            for (const vChoice *candidate : choicelessChoices(option))
                 names.append(candidate->name());
         }
+        return names;
     }
-    return names;
-}
+
+private:
+    ppd_file_t *m_ppd;
+    const vOptionCatalog *m_catalog;
+    QHash<QLatin1String, Target> m_targets;
+    QHash<vOption *, QVector<vChoice *>> m_choiceless;
+};
 
 // Rule set A: the PPD's UIConstraints.
 void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
-    static const char *const mediaOptions[] = { "CvrM", "Tmed", "Pmed", "BackCvrM" };
-    ConstraintKeywords keywords(ppd);
+    // A paper that cannot be duplexed cannot be duplexed from the cover
+    // and insert trays either.
+    QVector<vOption *> mediaOptions;
+    for (const char *keyword : { "CvrM", "Tmed", "Pmed", "BackCvrM" }) {
+        if (vOption *option = catalog->lookup(QLatin1String(keyword)))
+            mediaOptions.append(option);
+    }
+    const vOption *duplex = catalog->lookup(QStringLiteral("Duplex"));
+    vChoice *const duplexSides[] = { duplex ? duplex->findChoice(QStringLiteral("DuplexNoTumble")) : nullptr,
+                                     duplex ? duplex->findChoice(QStringLiteral("DuplexTumble")) : nullptr };
+    ConstraintTargets targets(ppd, catalog);
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &entry = ppd->consts[i];
-        const QString option1 = keywords(entry.option1);
-        const QString option2 = keywords(entry.option2);
+        const ConstraintTargets::Target &target1 = targets(QLatin1String(entry.option1));
+        const ConstraintTargets::Target &target2 = targets(QLatin1String(entry.option2));
+        const QString &option1 = target1.keyword;
+        const QString &option2 = target2.keyword;
         const bool collPair = (option1 == QLatin1String("Coll") && option2 == QLatin1String("VQCollate1"))
             || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
         if (collPair)
             continue;
-        const QStringList choices1 = constraintChoices(catalog, option1, latin1(entry.choice1));
-        const QStringList choices2 = constraintChoices(catalog, option2, latin1(entry.choice2));
-        // A paper that cannot be duplexed cannot be duplexed from the cover
-        // and insert trays either.
+        const QVector<vChoice *> choices1 = targets.choices(target1.option, entry.choice1);
+        const QVector<vChoice *> choices2 = targets.choices(target2.option, entry.choice2);
+        // The papers by name: the trays may have one that MediaType lacks.
         QStringList media;
         if (option1 == QLatin1String("MediaType") && option2 == QLatin1String("Duplex"))
-            media = choices1;
+            media = targets.choiceNames(target1.option, entry.choice1);
         else if (option1 == QLatin1String("Duplex") && option2 == QLatin1String("MediaType"))
-            media = choices2;
+            media = targets.choiceNames(target2.option, entry.choice2);
         for (const QString &paper : qAsConst(media)) {
-            for (const char *x : mediaOptions) {
-                if (!has(catalog, x))
-                    continue;
-                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
-                catalog->addConstraint(QLatin1String(x), paper, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+            for (const vOption *tray : qAsConst(mediaOptions)) {
+                vChoice *same = tray->findChoice(paper);
+                for (vChoice *side : duplexSides) {
+                    if (same && side)
+                        vOptionCatalog::addConstraint(same, side);
+                }
             }
         }
-        for (const QString &choice1 : choices1) {
-            for (const QString &choice2 : choices2)
-                catalog->addConstraint(option1, choice1, option2, choice2);
+        for (vChoice *choice1 : choices1) {
+            for (vChoice *choice2 : choices2)
+                vOptionCatalog::addConstraint(choice1, choice2);
         }
     }
 }
@@ -403,64 +446,103 @@ void assignPriorities(vOptionCatalog *catalog)
     }
 }
 
+// One member of a cupsUIConstraints line ("*Keyword Choice"), split at
+// single blanks as the line is written. A lone keyword names the option
+// without a choice; two blanks leave an empty choice that no option has,
+// and the line is dropped.
+struct Member {
+    QLatin1String keyword;
+    QLatin1String choice;
+    bool choiceless;
+};
+
+QVarLengthArray<Member, 4> members(const char *value)
+{
+    QVarLengthArray<Member, 4> result;
+    for (const char *part = value;;) {
+        const char *end = std::strchr(part, '*');
+        if (!end)
+            end = part + std::strlen(part);
+        const char *blank = static_cast<const char *>(std::memchr(part, ' ', size_t(end - part)));
+        const char *keywordEnd = blank ? blank : end;
+        if (keywordEnd != part) {
+            Member member { QLatin1String(part, int(keywordEnd - part)), QLatin1String(""), true };
+            if (blank) {
+                const char *choice = blank + 1;
+                const char *choiceEnd = static_cast<const char *>(std::memchr(choice, ' ', size_t(end - choice)));
+                member.choice = QLatin1String(choice, int((choiceEnd ? choiceEnd : end) - choice));
+                member.choiceless = std::all_of(blank, end, [](char c) { return c == ' '; });
+            }
+            result.append(member);
+        }
+        if (!*end)
+            return result;
+        part = end + 1;
+    }
+}
+
 // Rule set F: three-way cupsUIConstraints, with finishing choices mapped to
 // the pseudo options that stand for them.
 void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
+    const auto trueOf = [catalog](const char *keyword) {
+        vOption *option = catalog->lookup(QLatin1String(keyword));
+        vChoice *choice = option ? option->findChoice(kTrue) : nullptr;
+        return choice ? ChoiceRef(option, choice) : ChoiceRef();
+    };
+    const ChoiceRef biFold = trueOf("cBiFld");
+    const ChoiceRef triFold = trueOf("cTriFld");
+    const ChoiceRef zFold = trueOf("cTriFldZ");
+    const ChoiceRef engrFold = trueOf("cEngrFld");
+    const ChoiceRef staple = trueOf("cStpl");
+    const ChoiceRef hole = trueOf("cHole");
+    ConstraintTargets targets(ppd, catalog);
     for (const ppd_attr_t *attr = cupsppd::findAttr(ppd, "cupsUIConstraints", nullptr); attr;
          attr = cupsppd::findNextAttr(ppd, "cupsUIConstraints", nullptr)) {
         if (!attr->value)
             continue;
-        // Each member with the pairs it may stand for: one, or several when
-        // the line names an option without a choice.
-        QList<QList<Pair>> members;
-        const QStringList parts = latin1(attr->value).split(QLatin1Char('*'));
-        for (const QString &part : parts) {
-            const QStringList pieces = part.split(QLatin1Char(' '));
-            if (pieces.at(0).isEmpty())
-                continue;
-            const QString keyword = constraintKeyword(ppd, pieces.at(0).toLatin1().constData());
-            // A lone keyword names the option without a choice; a keyword
-            // and a choice are split at single blanks, so two blanks leave
-            // an empty choice that no option has and the line is dropped.
-            bool choiceless = true;
-            for (int i = 1; i < pieces.size(); ++i)
-                choiceless = choiceless && pieces.at(i).isEmpty();
-            QStringList choices;
-            if (choiceless)
-                choices = constraintChoices(catalog, keyword, QString());
-            else
-                choices << pieces.at(1);
-            QList<Pair> alternatives;
-            for (const QString &choice : qAsConst(choices)) {
-                Pair pair;
-                if (choice == QLatin1String("Bifold"))
-                    pair = { QStringLiteral("cBiFld"), kTrue };
-                else if (choice == QLatin1String("Trifold"))
-                    pair = { QStringLiteral("cTriFld"), kTrue };
-                else if (choice == QLatin1String("Zfold"))
-                    pair = { QStringLiteral("cTriFldZ"), kTrue };
-                else if (choice == QLatin1String("EngrFold"))
-                    pair = { QStringLiteral("cEngrFld"), kTrue };
-                else if (keyword == QLatin1String("Stpl"))
-                    pair = { QStringLiteral("cStpl"), kTrue };
-                else if (keyword == QLatin1String("Pnch"))
-                    pair = { QStringLiteral("cHole"), kTrue };
-                else
-                    pair = { keyword, choice };
-                if (!alternatives.contains(pair))
-                    alternatives.append(pair);
-            }
-            members.append(alternatives);
-        }
-        // Only three-way lines take effect; a choiceless member yields one
-        // group per choice it stands for.
-        if (members.size() != 3)
+        const QVarLengthArray<Member, 4> line = members(attr->value);
+        // Only three-way lines take effect.
+        if (line.size() != 3)
             continue;
-        for (const Pair &a : qAsConst(members.at(0))) {
-            for (const Pair &b : qAsConst(members.at(1))) {
-                for (const Pair &c : qAsConst(members.at(2)))
-                    catalog->addGroupConstraint({ a, b, c });
+        // Each member with what it may stand for: one choice, or several
+        // when the line names an option without a choice.
+        RefList alternatives[3];
+        for (int m = 0; m < 3; ++m) {
+            const ConstraintTargets::Target &target = targets(line[m].keyword);
+            RefList &own = alternatives[m];
+            const auto add = [&own, &target, &biFold, &triFold, &zFold, &engrFold, &staple,
+                              &hole](const QString &choice) {
+                ChoiceRef ref;
+                if (choice == QLatin1String("Bifold"))
+                    ref = biFold;
+                else if (choice == QLatin1String("Trifold"))
+                    ref = triFold;
+                else if (choice == QLatin1String("Zfold"))
+                    ref = zFold;
+                else if (choice == QLatin1String("EngrFold"))
+                    ref = engrFold;
+                else if (target.keyword == QLatin1String("Stpl"))
+                    ref = staple;
+                else if (target.keyword == QLatin1String("Pnch"))
+                    ref = hole;
+                else if (vChoice *own = target.option ? target.option->findChoice(choice) : nullptr)
+                    ref = ChoiceRef(target.option, own);
+                // A member that is not in the catalogue drops its groups.
+                if (ref.second && !own.contains(ref))
+                    own.append(ref);
+            };
+            if (!line[m].choiceless)
+                add(QString(line[m].choice));
+            else if (target.option)
+                for (const vChoice *choice : targets.choicelessChoices(target.option))
+                    add(choice->name());
+        }
+        // A choiceless member yields one group per choice it stands for.
+        for (const ChoiceRef &a : qAsConst(alternatives[0])) {
+            for (const ChoiceRef &b : qAsConst(alternatives[1])) {
+                for (const ChoiceRef &c : qAsConst(alternatives[2]))
+                    vOptionCatalog::addGroupConstraint(RefList{ a, b, c });
             }
         }
     }

@@ -155,10 +155,10 @@ void TestOptionModel::constraintIsSymmetricAndIdempotent()
     catalog->addConstraint("A", "x", "B", "v");
     catalog->addConstraint("A", "missing", "B", "v");
     catalog->addConstraint("Nope", "x", "B", "v");
-    const QList<ChoiceRef> fromX = choice(*catalog, "A", "x")->conflicts();
-    const QList<ChoiceRef> fromV = choice(*catalog, "B", "v")->conflicts();
-    QCOMPARE(fromX, QList<ChoiceRef>({ ChoiceRef(catalog->lookup("B"), choice(*catalog, "B", "v")) }));
-    QCOMPARE(fromV, QList<ChoiceRef>({ ChoiceRef(catalog->lookup("A"), choice(*catalog, "A", "x")) }));
+    const RefList fromX = choice(*catalog, "A", "x")->conflicts();
+    const RefList fromV = choice(*catalog, "B", "v")->conflicts();
+    QCOMPARE(fromX, RefList({ ChoiceRef(catalog->lookup("B"), choice(*catalog, "B", "v")) }));
+    QCOMPARE(fromV, RefList({ ChoiceRef(catalog->lookup("A"), choice(*catalog, "A", "x")) }));
     QVERIFY(choice(*catalog, "A", "y")->conflicts().isEmpty());
 }
 
