@@ -201,6 +201,16 @@ vChoice *vOption::findChoice(const QString &name) const
     return nullptr;
 }
 
+vChoice *vOption::findChoice(QLatin1String name) const
+{
+    // The loader asks this for every constraint line: the lengths first.
+    for (vChoice *choice : m_choices) {
+        if (choice->name().size() == name.size() && choice->name() == name)
+            return choice;
+    }
+    return nullptr;
+}
+
 vChoice *vOption::findChoiceByText(const QString &text) const
 {
     for (vChoice *choice : m_choices) {

@@ -77,6 +77,7 @@ public:
     bool isNull() const;
     bool hasChoice(const QString &name) const { return findChoice(name) != nullptr; }
     vChoice *findChoice(const QString &name) const;
+    vChoice *findChoice(QLatin1String name) const;
     vChoice *findChoiceByText(const QString &text) const;
     void selectChoice(vChoice *choice);
     void setDefaultChoice(vChoice *choice);

@@ -154,6 +154,7 @@ public:
         QString keyword;
         vOption *option;
     };
+    using ChoiceSet = QVarLengthArray<vChoice *, 32>;
     // libcups finds the option of a constraint line without regard to case
     // (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
     // A keyword the PPD has no option for stays as it is written.
@@ -187,14 +188,18 @@ public:
     }
 
     // The choices of `option` that a line's `choice` stands for.
-    QVector<vChoice *> choices(vOption *option, const char *choice)
+    ChoiceSet choices(vOption *option, const char *choice)
     {
+        ChoiceSet result;
         if (!option)
-            return {};
-        if (!*choice)
-            return choicelessChoices(option);
-        vChoice *named = option->findChoice(latin1(choice));
-        return named ? QVector<vChoice *>{ named } : QVector<vChoice *>();
+            return result;
+        if (!*choice) {
+            const QVector<vChoice *> &all = choicelessChoices(option);
+            result.append(all.constData(), all.size());
+        } else if (vChoice *named = option->findChoice(QLatin1String(choice))) {
+            result.append(named);
+        }
+        return result;
     }
 
     // The names of those choices; the named one even where `option` lacks it.
@@ -241,8 +246,8 @@ void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
             || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
         if (collPair)
             continue;
-        const QVector<vChoice *> choices1 = targets.choices(target1.option, entry.choice1);
-        const QVector<vChoice *> choices2 = targets.choices(target2.option, entry.choice2);
+        const ConstraintTargets::ChoiceSet choices1 = targets.choices(target1.option, entry.choice1);
+        const ConstraintTargets::ChoiceSet choices2 = targets.choices(target2.option, entry.choice2);
         // The papers by name: the trays may have one that MediaType lacks.
         QStringList media;
         if (option1 == QLatin1String("MediaType") && option2 == QLatin1String("Duplex"))
@@ -512,7 +517,7 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
             const ConstraintTargets::Target &target = targets(line[m].keyword);
             RefList &own = alternatives[m];
             const auto add = [&own, &target, &biFold, &triFold, &zFold, &engrFold, &staple,
-                              &hole](const QString &choice) {
+                              &hole](const auto &choice) {
                 ChoiceRef ref;
                 if (choice == QLatin1String("Bifold"))
                     ref = biFold;
@@ -533,7 +538,7 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
                     own.append(ref);
             };
             if (!line[m].choiceless)
-                add(QString(line[m].choice));
+                add(line[m].choice);
             else if (target.option)
                 for (const vChoice *choice : targets.choicelessChoices(target.option))
                     add(choice->name());
