@@ -9,9 +9,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -226,31 +229,105 @@ bool forEachPrinter(std::initializer_list<const char *> attributes, Visit visit)
     return true;
 }
 
-// The selection rule for one queue, reading its PPD only when needed.
-bool examineQueue(const QString &queue, const PrinterAttributes &server, CachedFacts *cached)
+// libcups keeps its server, port and encryption per thread: a thread that
+// talks to cupsd for another takes that one's.
+class CupsSettings
+{
+public:
+    CupsSettings()
+        : m_server(cupsServer())
+        , m_port(ippPort())
+        , m_encryption(cupsEncryption())
+    {
+    }
+    void apply() const
+    {
+        cupsSetServer(m_server.constData());
+        ippSetPort(m_port);
+        cupsSetEncryption(m_encryption);
+    }
+
+private:
+    QByteArray m_server;
+    int m_port;
+    http_encryption_t m_encryption;
+};
+
+// What the selection rule takes from cupsd's attributes of a queue.
+struct QueueAttributes {
+    QString name;
+    QString deviceUri;
+    QByteArray deviceId;
+    // The time of the last change of the queue's configuration, its PPD
+    // included.
+    time_t configChanged;
+};
+
+// The selection rule for one queue as far as cupsd's attributes and what
+// is known decide it: true or false, or nothing when its PPD must be read.
+std::optional<bool> decideWithoutPPD(const QueueAttributes &queue, const CachedFacts &cached)
 {
     // The rule needs "MFG:Velm" in the device ID (cupsd takes it from the
     // PPD's 1284DeviceID): a queue whose ID lacks it is decided without
     // fetching its PPD.
-    const QByteArray deviceId = server.bytes("printer-device-id");
-    if (!deviceId.isEmpty() && !deviceId.contains("MFG:Velm"))
+    if (!queue.deviceId.isEmpty() && !queue.deviceId.contains("MFG:Velm"))
         return false;
-    // The time of the last change of the queue's configuration, its PPD
-    // included.
-    const time_t configChanged = server.integer("printer-config-change-time");
-    if (cached->configChanged != 0 && cached->configChanged == configChanged && cached->deviceId == deviceId)
-        return cached->listed;
+    if (cached.configChanged != 0 && cached.configChanged == queue.configChanged && cached.deviceId == queue.deviceId)
+        return cached.listed;
+    return std::nullopt;
+}
+
+bool readsAsMakerQueue(const QString &queue)
+{
     const FetchedPPD fetched(queue);
-    const bool listed = fetched.ppd() && readPpdFacts(fetched.ppd()).isMakerQueue();
+    return fetched.ppd() && readPpdFacts(fetched.ppd()).isMakerQueue();
+}
+
+// Fetches and reads the PPDs of `queues`, a few at a time: on a first start
+// every maker queue's PPD is read, and each costs a request and a parse.
+std::vector<char> readAsMakerQueues(const QStringList &queues)
+{
+    std::vector<char> listed(size_t(queues.size()), 0);
+    const int threads = std::min({ 4, int(queues.size()), int(std::thread::hardware_concurrency()) });
+    if (threads < 2) {
+        for (int i = 0; i < queues.size(); ++i)
+            listed[size_t(i)] = readsAsMakerQueue(queues.at(i));
+        return listed;
+    }
+    std::atomic<int> next { 0 };
+    const CupsSettings settings;
+    const auto work = [&] {
+        for (int i = next++; i < queues.size(); i = next++)
+            listed[size_t(i)] = readsAsMakerQueue(queues.at(i));
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back([&settings, &work] {
+                settings.apply();
+                work();
+            });
+        } catch (const std::system_error &) {
+            break; // no thread to be had: fewer read them
+        }
+    }
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return listed;
+}
+
+// Keeps what the PPD said about a queue.
+void remember(const QueueAttributes &queue, bool listed, CachedFacts *cached)
+{
     // Times have a resolution of one second: a change later within the
     // second just read would look like no change, so such a reading is
     // not kept.
-    const bool settled = configChanged != 0 && configChanged < std::time(nullptr);
-    cached->configChanged = settled ? configChanged : 0;
-    cached->deviceId = deviceId;
+    const bool settled = queue.configChanged != 0 && queue.configChanged < std::time(nullptr);
+    cached->configChanged = settled ? queue.configChanged : 0;
+    cached->deviceId = queue.deviceId;
     cached->listed = listed;
     factsStore().changed();
-    return listed;
 }
 
 } // namespace
@@ -264,8 +341,14 @@ QStringList listDestinations()
 
 QList<QueueRow> listMakerQueues(QSet<QString> *known)
 {
-    QList<QueueRow> rows;
     QHash<QString, CachedFacts> &cache = factsStore().forServer(QString::fromUtf8(cupsServer()));
+    struct Printer {
+        QueueAttributes attributes;
+        std::optional<bool> listed;
+    };
+    // Decided in cupsd's order; the PPDs that must be read are read
+    // together afterwards.
+    std::vector<Printer> printers;
     QSet<QString> seen;
     const bool answered = forEachPrinter(
         { "printer-name", "printer-device-id", "printer-config-change-time", "device-uri" },
@@ -274,9 +357,26 @@ QList<QueueRow> listMakerQueues(QSet<QString> *known)
             if (known)
                 known->insert(name);
             seen.insert(name);
-            if (examineQueue(name, printer, &cache[name]))
-                rows.append({ name, printer.text("device-uri") });
+            const QueueAttributes queue { name, printer.text("device-uri"), printer.bytes("printer-device-id"),
+                                          time_t(printer.integer("printer-config-change-time")) };
+            printers.push_back({ queue, decideWithoutPPD(queue, cache[name]) });
         });
+    QStringList unread;
+    for (const Printer &printer : printers) {
+        if (!printer.listed)
+            unread << printer.attributes.name;
+    }
+    const std::vector<char> read = readAsMakerQueues(unread);
+    QList<QueueRow> rows;
+    int nextRead = 0;
+    for (Printer &printer : printers) {
+        if (!printer.listed) {
+            printer.listed = read[size_t(nextRead++)] != 0;
+            remember(printer.attributes, *printer.listed, &cache[printer.attributes.name]);
+        }
+        if (*printer.listed)
+            rows.append({ printer.attributes.name, printer.attributes.deviceUri });
+    }
     // An unreachable server says nothing about the queues: what is known
     // stays for the next answer.
     if (!answered)
@@ -313,14 +413,9 @@ QueueListing listQueues()
 
 std::future<QueueListing> listQueuesInBackground()
 {
-    // libcups keeps its settings per thread: the new one gets this one's.
-    const QByteArray server = cupsServer();
-    const int port = ippPort();
-    const http_encryption_t encryption = cupsEncryption();
-    const auto list = [server, port, encryption] {
-        cupsSetServer(server.constData());
-        ippSetPort(port);
-        cupsSetEncryption(encryption);
+    const CupsSettings settings;
+    const auto list = [settings] {
+        settings.apply();
         return listQueues();
     };
     try {
