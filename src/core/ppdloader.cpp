@@ -18,8 +18,6 @@
 
 namespace {
 
-using Pair = QPair<QString, QString>;
-
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
