@@ -1,5 +1,6 @@
 #include "core/desktopsettings.h"
 
+#include "core/helperthreads.h"
 #include "core/pagesetup.h"
 #include "core/trustedfolder.h"
 
@@ -14,7 +15,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -22,8 +22,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -397,28 +395,23 @@ DesktopRefresh refreshDesktopPrintSettingsIn(const QString &home, const QString 
     walkFolder(std::make_shared<const OpenFolder>(fd), path, 0, *walkers.front());
     // The walk is bound by the kernel's work on each folder, which more
     // cores share; the calling thread walks too.
-    const int helpers = walk.pending.empty() ? 0 : std::min(3, int(std::thread::hardware_concurrency()) - 1);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < helpers; ++i) {
+    const int helpers = walk.pending.empty() ? 0 : HelperThreads::worthStarting(3);
+    for (int i = 0; i < helpers; ++i)
         walkers.push_back(std::make_unique<Walker>(walk));
-        {
-            // Counted before it starts, so that it cannot find itself the
-            // last one idle before the calling thread has begun.
-            const std::lock_guard<std::mutex> lock(walk.mutex);
-            ++walk.threads;
-        }
-        try {
-            threads.emplace_back(walkPending, std::ref(*walkers.back()));
-        } catch (const std::system_error &) {
-            walkers.pop_back(); // no thread to be had: fewer walk it
-            const std::lock_guard<std::mutex> lock(walk.mutex);
-            --walk.threads;
-            break;
-        }
+    {
+        // Counted before they start, so that none can find itself the last
+        // one idle before the calling thread has begun.
+        const std::lock_guard<std::mutex> lock(walk.mutex);
+        walk.threads = 1 + helpers;
     }
-    walkPending(*walkers.front());
-    for (std::thread &thread : threads)
-        thread.join();
+    {
+        const HelperThreads threads(helpers, [&walkers](int i) { walkPending(*walkers[size_t(i) + 1]); });
+        if (threads.started() < helpers) {
+            const std::lock_guard<std::mutex> lock(walk.mutex);
+            walk.threads = 1 + threads.started();
+        }
+        walkPending(*walkers.front());
+    } // joined here, before the results are read
     for (const auto &walker : walkers) {
         result.removed += walker->removed;
         result.rewritten += walker->rewritten;

@@ -1,6 +1,7 @@
 #include "core/queuelist.h"
 
 #include "core/cupsppd.h"
+#include "core/helperthreads.h"
 #include "core/ppdloader.h"
 #include "core/trustedfolder.h"
 
@@ -14,7 +15,6 @@
 #include <initializer_list>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -288,32 +288,20 @@ bool readsAsMakerQueue(const QString &queue)
 std::vector<char> readAsMakerQueues(const QStringList &queues)
 {
     std::vector<char> listed(size_t(queues.size()), 0);
-    const int threads = std::min({ 4, int(queues.size()), int(std::thread::hardware_concurrency()) });
-    if (threads < 2) {
-        for (int i = 0; i < queues.size(); ++i)
-            listed[size_t(i)] = readsAsMakerQueue(queues.at(i));
-        return listed;
-    }
     std::atomic<int> next { 0 };
-    const CupsSettings settings;
     const auto work = [&] {
         for (int i = next++; i < queues.size(); i = next++)
             listed[size_t(i)] = readsAsMakerQueue(queues.at(i));
     };
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back([&settings, &work] {
-                settings.apply();
-                work();
-            });
-        } catch (const std::system_error &) {
-            break; // no thread to be had: fewer read them
-        }
-    }
-    work();
-    for (std::thread &helper : helpers)
-        helper.join();
+    const CupsSettings settings;
+    {
+        const HelperThreads helpers(HelperThreads::worthStarting(std::min(3, int(queues.size()) - 1)),
+                                    [&settings, &work](int) {
+                                        settings.apply();
+                                        work();
+                                    });
+        work();
+    } // joined here, before the results are read
     return listed;
 }
 
