@@ -148,9 +148,26 @@ public:
     {
     }
 
+    // The catalogue has gained options or choices since the last lines were
+    // read: what each keyword stands for is looked up again on its next use.
+    // The keyword libcups gives it is kept.
+    void catalogueChanged()
+    {
+        ++m_generation;
+        m_choiceless.clear();
+    }
+
+    // The options whose lines the readers treat apart.
+    enum class Role : quint8 { Other, Coll, VQCollate1, MediaType, Duplex, Stpl, Pnch };
+
     struct Target {
         QString keyword;
+        Role role;
         vOption *option;
+        // The option's choices, in its order, in the file's name table.
+        int firstChoice;
+        int choiceCount;
+        int generation;
     };
     using ChoiceSet = QVarLengthArray<vChoice *, 32>;
     // libcups finds the option of a constraint line without regard to case
@@ -158,14 +175,37 @@ public:
     // A keyword the PPD has no option for stays as it is written.
     const Target &operator()(QLatin1String keyword)
     {
-        auto it = m_targets.constFind(keyword);
-        if (it == m_targets.constEnd()) {
-            const QByteArray name(keyword.data(), keyword.size());
-            const ppd_option_t *option = name.isEmpty() ? nullptr : cupsppd::findOption(m_ppd, name.constData());
+        auto it = m_targets.find(keyword);
+        if (it == m_targets.end()) {
+            QVarLengthArray<char, 64> name(keyword.size() + 1);
+            std::memcpy(name.data(), keyword.data(), size_t(keyword.size()));
+            name[keyword.size()] = '\0';
+            const ppd_option_t *option = keyword.isEmpty() ? nullptr : cupsppd::findOption(m_ppd, name.constData());
             const QString found = option ? latin1(option->keyword) : QString(keyword);
-            it = m_targets.insert(keyword, { found, m_catalog->lookup(found) });
+            it = m_targets.insert(keyword, { found, roleOf(found), nullptr, 0, 0, -1 });
         }
-        return it.value();
+        Target &target = it.value();
+        if (target.generation != m_generation)
+            resolve(target);
+        return target;
+    }
+
+    // The target's choice of that name, as vOption::findChoice() finds it;
+    // the names sit side by side, which spares thousands of lines a walk
+    // through the choices' own strings.
+    vChoice *findChoice(const Target &target, QLatin1String name) const
+    {
+        const char *names = m_choiceNames.constData();
+        for (int i = target.firstChoice, end = i + target.choiceCount; i < end; ++i) {
+            const ChoiceName &entry = m_choiceIndex[i];
+            if (entry.size == name.size() && std::memcmp(names + entry.offset, name.data(), size_t(entry.size)) == 0)
+                return entry.choice;
+        }
+        return nullptr;
+    }
+    vChoice *findChoice(const Target &target, const QString &name) const
+    {
+        return target.option ? target.option->findChoice(name) : nullptr;
     }
 
     // A constraint line that names an option without a choice stands, as in
@@ -186,15 +226,15 @@ public:
     }
 
     // The choices of `option` that a line's `choice` stands for.
-    ChoiceSet choices(vOption *option, const char *choice)
+    ChoiceSet choices(const Target &target, const char *choice)
     {
         ChoiceSet result;
-        if (!option)
+        if (!target.option)
             return result;
         if (!*choice) {
-            const QVector<vChoice *> &all = choicelessChoices(option);
+            const QVector<vChoice *> &all = choicelessChoices(target.option);
             result.append(all.constData(), all.size());
-        } else if (vChoice *named = option->findChoice(QLatin1String(choice))) {
+        } else if (vChoice *named = findChoice(target, QLatin1String(choice))) {
             result.append(named);
         }
         return result;
@@ -214,14 +254,56 @@ public:
     }
 
 private:
+    struct ChoiceName {
+        int offset;
+        int size;
+        vChoice *choice;
+    };
+
+    static Role roleOf(const QString &keyword)
+    {
+        static const QHash<QString, Role> roles = {
+            { QStringLiteral("Coll"), Role::Coll },
+            { QStringLiteral("VQCollate1"), Role::VQCollate1 },
+            { QStringLiteral("MediaType"), Role::MediaType },
+            { QStringLiteral("Duplex"), Role::Duplex },
+            { QStringLiteral("Stpl"), Role::Stpl },
+            { QStringLiteral("Pnch"), Role::Pnch },
+        };
+        return roles.value(keyword, Role::Other);
+    }
+
+    void resolve(Target &target)
+    {
+        target.option = m_catalog->lookup(target.keyword);
+        target.firstChoice = int(m_choiceIndex.size());
+        target.choiceCount = 0;
+        target.generation = m_generation;
+        if (!target.option)
+            return;
+        for (vChoice *choice : target.option->choices()) {
+            const QString &name = choice->name();
+            // Such a name can never equal one of the file's Latin-1 names.
+            if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0xff; }))
+                continue;
+            m_choiceIndex.append({ int(m_choiceNames.size()), int(name.size()), choice });
+            for (const QChar c : name)
+                m_choiceNames.append(char(c.unicode()));
+        }
+        target.choiceCount = int(m_choiceIndex.size()) - target.firstChoice;
+    }
+
     ppd_file_t *m_ppd;
     const vOptionCatalog *m_catalog;
     QHash<QLatin1String, Target> m_targets;
+    QByteArray m_choiceNames;
+    QVector<ChoiceName> m_choiceIndex;
+    int m_generation = 0;
     QHash<vOption *, QVector<vChoice *>> m_choiceless;
 };
 
 // Rule set A: the PPD's UIConstraints.
-void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
+void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog, ConstraintTargets &targets)
 {
     // A paper that cannot be duplexed cannot be duplexed from the cover
     // and insert trays either.
@@ -233,24 +315,22 @@ void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
     const vOption *duplex = catalog->lookup(QStringLiteral("Duplex"));
     vChoice *const duplexSides[] = { duplex ? duplex->findChoice(QStringLiteral("DuplexNoTumble")) : nullptr,
                                      duplex ? duplex->findChoice(QStringLiteral("DuplexTumble")) : nullptr };
-    ConstraintTargets targets(ppd, catalog);
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &entry = ppd->consts[i];
         const ConstraintTargets::Target &target1 = targets(QLatin1String(entry.option1));
         const ConstraintTargets::Target &target2 = targets(QLatin1String(entry.option2));
-        const QString &option1 = target1.keyword;
-        const QString &option2 = target2.keyword;
-        const bool collPair = (option1 == QLatin1String("Coll") && option2 == QLatin1String("VQCollate1"))
-            || (option1 == QLatin1String("VQCollate1") && option2 == QLatin1String("Coll"));
+        using Role = ConstraintTargets::Role;
+        const bool collPair = (target1.role == Role::Coll && target2.role == Role::VQCollate1)
+            || (target1.role == Role::VQCollate1 && target2.role == Role::Coll);
         if (collPair)
             continue;
-        const ConstraintTargets::ChoiceSet choices1 = targets.choices(target1.option, entry.choice1);
-        const ConstraintTargets::ChoiceSet choices2 = targets.choices(target2.option, entry.choice2);
+        const ConstraintTargets::ChoiceSet choices1 = targets.choices(target1, entry.choice1);
+        const ConstraintTargets::ChoiceSet choices2 = targets.choices(target2, entry.choice2);
         // The papers by name: the trays may have one that MediaType lacks.
         QStringList media;
-        if (option1 == QLatin1String("MediaType") && option2 == QLatin1String("Duplex"))
+        if (target1.role == Role::MediaType && target2.role == Role::Duplex)
             media = targets.choiceNames(target1.option, entry.choice1);
-        else if (option1 == QLatin1String("Duplex") && option2 == QLatin1String("MediaType"))
+        else if (target1.role == Role::Duplex && target2.role == Role::MediaType)
             media = targets.choiceNames(target2.option, entry.choice2);
         for (const QString &paper : qAsConst(media)) {
             for (const vOption *tray : qAsConst(mediaOptions)) {
@@ -486,7 +566,7 @@ QVarLengthArray<Member, 4> members(const char *value)
 
 // Rule set F: three-way cupsUIConstraints, with finishing choices mapped to
 // the pseudo options that stand for them.
-void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
+void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog, ConstraintTargets &targets)
 {
     const auto trueOf = [catalog](const char *keyword) {
         vOption *option = catalog->lookup(QLatin1String(keyword));
@@ -499,7 +579,6 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
     const ChoiceRef engrFold = trueOf("cEngrFld");
     const ChoiceRef staple = trueOf("cStpl");
     const ChoiceRef hole = trueOf("cHole");
-    ConstraintTargets targets(ppd, catalog);
     for (const ppd_attr_t *attr = cupsppd::findAttr(ppd, "cupsUIConstraints", nullptr); attr;
          attr = cupsppd::findNextAttr(ppd, "cupsUIConstraints", nullptr)) {
         if (!attr->value)
@@ -514,7 +593,7 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
         for (int m = 0; m < 3; ++m) {
             const ConstraintTargets::Target &target = targets(line[m].keyword);
             RefList &own = alternatives[m];
-            const auto add = [&own, &target, &biFold, &triFold, &zFold, &engrFold, &staple,
+            const auto add = [&own, &targets, &target, &biFold, &triFold, &zFold, &engrFold, &staple,
                               &hole](const auto &choice) {
                 ChoiceRef ref;
                 if (choice == QLatin1String("Bifold"))
@@ -525,11 +604,11 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog)
                     ref = zFold;
                 else if (choice == QLatin1String("EngrFold"))
                     ref = engrFold;
-                else if (target.keyword == QLatin1String("Stpl"))
+                else if (target.role == ConstraintTargets::Role::Stpl)
                     ref = staple;
-                else if (target.keyword == QLatin1String("Pnch"))
+                else if (target.role == ConstraintTargets::Role::Pnch)
                     ref = hole;
-                else if (vChoice *own = target.option ? target.option->findChoice(choice) : nullptr)
+                else if (vChoice *own = targets.findChoice(target, choice))
                     ref = ChoiceRef(target.option, own);
                 // A member that is not in the catalogue drops its groups.
                 if (ref.second && !own.contains(ref))
@@ -631,7 +710,8 @@ void loadPPDOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
     catalog->setModelName(QString::fromUtf8(ppd->modelname ? ppd->modelname : ""));
 
     readOptions(ppd, catalog);
-    readUIConstraints(ppd, catalog);
+    ConstraintTargets targets(ppd, catalog);
+    readUIConstraints(ppd, catalog, targets);
     for (vOption *option : catalog->allOptions()) {
         if (option->defaultChoice())
             option->selectChoice(option->defaultChoice());
@@ -641,7 +721,8 @@ void loadPPDOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
     addJobAndServerOptions(ppd, catalog);
     addProgramRules(catalog);
     assignPriorities(catalog);
-    readCupsUIConstraints(ppd, catalog);
+    targets.catalogueChanged();
+    readCupsUIConstraints(ppd, catalog, targets);
     addProgramGroups(catalog);
     addDerivedRules(catalog);
     catalog->setVpslFilter(anyFilterContains(ppd, "velfilter_vpsl_H"));
