@@ -177,10 +177,13 @@ public:
     {
         auto it = m_targets.find(keyword);
         if (it == m_targets.end()) {
-            QVarLengthArray<char, 64> name(keyword.size() + 1);
-            std::memcpy(name.data(), keyword.data(), size_t(keyword.size()));
-            name[keyword.size()] = '\0';
-            const ppd_option_t *option = keyword.isEmpty() ? nullptr : cupsppd::findOption(m_ppd, name.constData());
+            const ppd_option_t *option = nullptr;
+            if (!keyword.isEmpty()) {
+                QVarLengthArray<char, 64> name(keyword.size() + 1);
+                std::memcpy(name.data(), keyword.data(), size_t(keyword.size()));
+                name[keyword.size()] = '\0';
+                option = cupsppd::findOption(m_ppd, name.constData());
+            }
             const QString found = option ? latin1(option->keyword) : QString(keyword);
             it = m_targets.insert(keyword, { found, roleOf(found), nullptr, 0, 0, -1 });
         }
