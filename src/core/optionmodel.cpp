@@ -317,10 +317,12 @@ void vOptionCatalog::addGroupConstraint(RefList group)
 {
     if (group.size() != 3)
         return;
-    // Stable: equal levels keep the order the rule gave them.
-    std::stable_sort(group.begin(), group.end(), [](const ChoiceRef &a, const ChoiceRef &b) {
-        return a.first->priority() < b.first->priority();
-    });
+    // Stable: equal levels keep the order the rule gave them. An insertion
+    // sort, since std::stable_sort takes a buffer from the heap for three.
+    for (int i = 1; i < group.size(); ++i) {
+        for (int j = i; j > 0 && group.at(j).first->priority() < group.at(j - 1).first->priority(); --j)
+            std::swap(group[j], group[j - 1]);
+    }
     for (const ChoiceRef &member : qAsConst(group))
         member.second->addGroupConflict(group);
 }

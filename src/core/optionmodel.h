@@ -83,7 +83,9 @@ public:
     void setDefaultChoice(vChoice *choice);
     vChoice *addChoice(const QString &name, const QString &text);
 
-    QList<vChoice *> choices() const { return m_choices; }
+    // By reference: a by-value list walked with a range-for detaches, a
+    // copy of the whole list for every loop.
+    const QList<vChoice *> &choices() const { return m_choices; }
     int choiceCount() const { return m_choices.size(); }
     vChoice *currentChoice() const { return m_currentChoice; }
     vChoice *defaultChoice() const { return m_defaultChoice; }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,14 +50,40 @@ RefList conflictsOf(const vOptionCatalog *catalog, const QString &keyword, const
 {
     const vOption *option = catalog->lookup(keyword);
     const vChoice *choice = option ? option->findChoice(choiceName) : nullptr;
+    // A copy: the callers add constraints while they walk it.
     return choice ? choice->conflicts() : RefList();
+}
+
+vChoice *choiceOf(const vOptionCatalog *catalog, QLatin1String keyword, const QString &name)
+{
+    const vOption *option = catalog->lookup(keyword);
+    return option ? option->findChoice(name) : nullptr;
+}
+
+// What the catalogue now holds under `ref`'s names (the first choice of
+// that name; another option may have taken the keyword since).
+vChoice *currentChoice(const vOptionCatalog *catalog, const ChoiceRef &ref)
+{
+    const vOption *option = catalog->lookup(ref.first->keyword());
+    return option ? option->findChoice(ref.second->name()) : nullptr;
+}
+
+// Gives `choice` each of `conflicts`.
+void addConflicts(const vOptionCatalog *catalog, vChoice *choice, const RefList &conflicts)
+{
+    if (!choice)
+        return;
+    for (const ChoiceRef &ref : conflicts) {
+        if (vChoice *other = currentChoice(catalog, ref))
+            vOptionCatalog::addConstraint(choice, other);
+    }
 }
 
 // Gives `pseudo`="True" the conflicts of one PPD choice.
 void copyConflicts(vOptionCatalog *catalog, const char *ppdKeyword, const char *ppdChoice, const char *pseudo)
 {
-    for (const ChoiceRef &ref : conflictsOf(catalog, QLatin1String(ppdKeyword), QLatin1String(ppdChoice)))
-        catalog->addConstraint(QLatin1String(pseudo), kTrue, ref.first->keyword(), ref.second->name());
+    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), kTrue),
+                 conflictsOf(catalog, QLatin1String(ppdKeyword), QLatin1String(ppdChoice)));
 }
 
 // Gives `pseudo`="True" the conflicts that every choice of `keyword` except
@@ -70,22 +98,22 @@ void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const cha
     for (const vChoice *choice : option->choices()) {
         if (choice->name() == QLatin1String("None"))
             continue;
-        const RefList own = choice->conflicts();
+        const RefList &own = choice->conflictList();
         if (first) {
             common = own;
             first = false;
             continue;
         }
-        const QSet<ChoiceRef> ownSet(own.cbegin(), own.cend());
+        std::vector<ChoiceRef> ownSorted(own.cbegin(), own.cend());
+        std::sort(ownSorted.begin(), ownSorted.end());
         RefList kept;
         for (const ChoiceRef &ref : qAsConst(common)) {
-            if (ownSet.contains(ref))
+            if (std::binary_search(ownSorted.cbegin(), ownSorted.cend(), ref))
                 kept.append(ref);
         }
         common = kept;
     }
-    for (const ChoiceRef &ref : qAsConst(common))
-        catalog->addConstraint(QLatin1String(pseudo), kTrue, ref.first->keyword(), ref.second->name());
+    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), kTrue), common);
 }
 
 // Keywords of the program's own options. A PPD option under one of these
@@ -100,7 +128,21 @@ bool isPseudoKeyword(const char *keyword)
         "cEmail",   "cJobName", "cPrivatePrint", "ePrivatePrint", "cCustomBox", "cSuper", "PGTToggle",
         "PGTDuplex", "PGTTonersave", "PGTColorMode",
     };
-    return pseudo.contains(QByteArray(keyword));
+    return pseudo.contains(QByteArray::fromRawData(keyword, int(std::strlen(keyword))));
+}
+
+// A PPD's text in UTF-8, sharing `name` where the two are the same ASCII:
+// most choices are shown under their own name, and a catalogue has
+// thousands of them.
+QString textOf(const char *text, const char *nameBytes, const QString &name)
+{
+    const char *a = text;
+    const char *b = nameBytes;
+    while (*a && *a == *b && static_cast<unsigned char>(*a) < 0x80) {
+        ++a;
+        ++b;
+    }
+    return !*a && !*b ? name : QString::fromUtf8(text);
 }
 
 // Step 3: every option of the top-level groups, with its choices and default.
@@ -112,16 +154,20 @@ void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
             const ppd_option_t &ppdOption = group.options[o];
             if (isPseudoKeyword(ppdOption.keyword))
                 continue;
-            auto *option = new vOption(latin1(ppdOption.keyword), QString::fromUtf8(ppdOption.text));
-            for (int c = 0; c < ppdOption.num_choices; ++c)
-                option->addChoice(latin1(ppdOption.choices[c].choice), QString::fromUtf8(ppdOption.choices[c].text));
-            QString defaultName = latin1(ppdOption.defchoice);
-            if ((option->keyword().contains(QLatin1String("PageSize")) || option->keyword().contains(QLatin1String("PageRegion")))
+            const QString keyword = latin1(ppdOption.keyword);
+            auto *option = new vOption(keyword, textOf(ppdOption.text, ppdOption.keyword, keyword));
+            for (int c = 0; c < ppdOption.num_choices; ++c) {
+                const ppd_choice_t &ppdChoice = ppdOption.choices[c];
+                const QString name = latin1(ppdChoice.choice);
+                option->addChoice(name, textOf(ppdChoice.text, ppdChoice.choice, name));
+            }
+            QLatin1String defaultName(ppdOption.defchoice);
+            if ((keyword.contains(QLatin1String("PageSize")) || keyword.contains(QLatin1String("PageRegion")))
                 && defaultName.contains(QLatin1String("Custom"), Qt::CaseInsensitive))
-                defaultName = QStringLiteral("Letter");
+                defaultName = QLatin1String("Letter");
             if (vChoice *choice = option->findChoice(defaultName)) {
                 option->setDefaultChoice(choice);
-                catalog->setPpdDefault(option->keyword(), defaultName);
+                catalog->setPpdDefault(keyword, choice->name());
             }
             option->setFromPPD(true);
             catalog->insertOption(option);
@@ -145,6 +191,7 @@ public:
     ConstraintTargets(ppd_file_t *ppd, const vOptionCatalog *catalog)
         : m_ppd(ppd)
         , m_catalog(catalog)
+        , m_slots(64)
     {
     }
 
@@ -169,28 +216,50 @@ public:
         int choiceCount;
         int generation;
     };
-    using ChoiceSet = QVarLengthArray<vChoice *, 32>;
+
+    // Choices a line's member stands for: one, or the choiceless set,
+    // without copying them.
+    class Choices
+    {
+    public:
+        Choices() = default;
+        explicit Choices(vChoice *one)
+            : m_one(one)
+            , m_size(one ? 1 : 0)
+        {
+        }
+        Choices(vChoice *const *many, int size)
+            : m_many(many)
+            , m_size(size)
+        {
+        }
+        vChoice *const *begin() const { return m_many ? m_many : &m_one; }
+        vChoice *const *end() const { return begin() + m_size; }
+
+    private:
+        vChoice *m_one = nullptr;
+        vChoice *const *m_many = nullptr;
+        int m_size = 0;
+    };
+
     // libcups finds the option of a constraint line without regard to case
     // (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
     // A keyword the PPD has no option for stays as it is written.
+    const Target &operator()(const char *keyword)
+    {
+        // Length and hash in one pass: this runs twice for every line.
+        uint hash = 2166136261u;
+        int size = 0;
+        for (; keyword[size]; ++size)
+            hash = (hash ^ static_cast<unsigned char>(keyword[size])) * 16777619u;
+        return find(QLatin1String(keyword, size), hash, keyword);
+    }
     const Target &operator()(QLatin1String keyword)
     {
-        auto it = m_targets.find(keyword);
-        if (it == m_targets.end()) {
-            const ppd_option_t *option = nullptr;
-            if (!keyword.isEmpty()) {
-                QVarLengthArray<char, 64> name(keyword.size() + 1);
-                std::memcpy(name.data(), keyword.data(), size_t(keyword.size()));
-                name[keyword.size()] = '\0';
-                option = cupsppd::findOption(m_ppd, name.constData());
-            }
-            const QString found = option ? latin1(option->keyword) : QString(keyword);
-            it = m_targets.insert(keyword, { found, roleOf(found), nullptr, 0, 0, -1 });
-        }
-        Target &target = it.value();
-        if (target.generation != m_generation)
-            resolve(target);
-        return target;
+        uint hash = 2166136261u;
+        for (const char c : keyword)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return find(keyword, hash, nullptr);
     }
 
     // The target's choice of that name, as vOption::findChoice() finds it;
@@ -198,10 +267,16 @@ public:
     // through the choices' own strings.
     vChoice *findChoice(const Target &target, QLatin1String name) const
     {
-        const char *names = m_choiceNames.constData();
+        if (name.isEmpty())
+            return nullptr;
+        const char *names = m_choiceNames.data();
+        // Names of one option often differ only at the end ("Tray1",
+        // "Tray2"): that byte first.
+        const char last = name.back().toLatin1();
         for (int i = target.firstChoice, end = i + target.choiceCount; i < end; ++i) {
-            const ChoiceName &entry = m_choiceIndex[i];
-            if (entry.size == name.size() && std::memcmp(names + entry.offset, name.data(), size_t(entry.size)) == 0)
+            const ChoiceName &entry = m_choiceIndex[size_t(i)];
+            if (entry.size == name.size() && names[entry.offset + entry.size - 1] == last
+                && std::memcmp(names + entry.offset, name.data(), size_t(entry.size)) == 0)
                 return entry.choice;
         }
         return nullptr;
@@ -228,19 +303,17 @@ public:
         return it.value();
     }
 
-    // The choices of `option` that a line's `choice` stands for.
-    ChoiceSet choices(const Target &target, const char *choice)
+    // The choices of `option` that a line's `choice` stands for. They stay
+    // valid until the next catalogueChanged().
+    Choices choices(const Target &target, const char *choice)
     {
-        ChoiceSet result;
         if (!target.option)
-            return result;
+            return Choices();
         if (!*choice) {
             const QVector<vChoice *> &all = choicelessChoices(target.option);
-            result.append(all.constData(), all.size());
-        } else if (vChoice *named = findChoice(target, QLatin1String(choice))) {
-            result.append(named);
+            return Choices(all.constData(), all.size());
         }
-        return result;
+        return Choices(findChoice(target, QLatin1String(choice)));
     }
 
     // The names of those choices; the named one even where `option` lacks it.
@@ -262,6 +335,12 @@ private:
         int size;
         vChoice *choice;
     };
+    // A keyword as a line writes it, and its target.
+    struct Slot {
+        QLatin1String keyword;
+        uint hash = 0;
+        int target = -1;
+    };
 
     static Role roleOf(const QString &keyword)
     {
@@ -274,6 +353,59 @@ private:
             { QStringLiteral("Pnch"), Role::Pnch },
         };
         return roles.value(keyword, Role::Other);
+    }
+
+    // `terminated` is the keyword itself when it ends in a NUL.
+    const Target &find(QLatin1String keyword, uint hash, const char *terminated)
+    {
+        size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i].target >= 0) {
+            const Slot &slot = m_slots[i];
+            if (slot.hash == hash && slot.keyword == keyword)
+                return current(m_targetList[size_t(slot.target)]);
+            i = (i + 1) & mask;
+        }
+        const ppd_option_t *option = nullptr;
+        if (!keyword.isEmpty()) {
+            if (terminated) {
+                option = cupsppd::findOption(m_ppd, terminated);
+            } else {
+                QVarLengthArray<char, 64> name(keyword.size() + 1);
+                std::memcpy(name.data(), keyword.data(), size_t(keyword.size()));
+                name[keyword.size()] = '\0';
+                option = cupsppd::findOption(m_ppd, name.constData());
+            }
+        }
+        const QString found = option ? latin1(option->keyword) : QString(keyword);
+        m_targetList.push_back({ found, roleOf(found), nullptr, 0, 0, -1 });
+        m_slots[i] = { keyword, hash, int(m_targetList.size() - 1) };
+        // At most half full, so that a search ends soon.
+        if (m_targetList.size() * 2 > m_slots.size())
+            grow();
+        return current(m_targetList.back());
+    }
+
+    void grow()
+    {
+        std::vector<Slot> table(m_slots.size() * 2);
+        const size_t mask = table.size() - 1;
+        for (const Slot &slot : m_slots) {
+            if (slot.target < 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (table[i].target >= 0)
+                i = (i + 1) & mask;
+            table[i] = slot;
+        }
+        m_slots.swap(table);
+    }
+
+    Target &current(Target &target)
+    {
+        if (target.generation != m_generation)
+            resolve(target);
+        return target;
     }
 
     void resolve(Target &target)
@@ -289,18 +421,21 @@ private:
             // Such a name can never equal one of the file's Latin-1 names.
             if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0xff; }))
                 continue;
-            m_choiceIndex.append({ int(m_choiceNames.size()), int(name.size()), choice });
+            m_choiceIndex.push_back({ int(m_choiceNames.size()), int(name.size()), choice });
             for (const QChar c : name)
-                m_choiceNames.append(char(c.unicode()));
+                m_choiceNames.push_back(char(c.unicode()));
         }
         target.choiceCount = int(m_choiceIndex.size()) - target.firstChoice;
     }
 
     ppd_file_t *m_ppd;
     const vOptionCatalog *m_catalog;
-    QHash<QLatin1String, Target> m_targets;
-    QByteArray m_choiceNames;
-    QVector<ChoiceName> m_choiceIndex;
+    // Open addressing over the keywords; a power of two in size.
+    std::vector<Slot> m_slots;
+    // A deque, so that a target handed out stays where it is.
+    std::deque<Target> m_targetList;
+    std::vector<char> m_choiceNames;
+    std::vector<ChoiceName> m_choiceIndex;
     int m_generation = 0;
     QHash<vOption *, QVector<vChoice *>> m_choiceless;
 };
@@ -320,15 +455,15 @@ void readUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog, ConstraintTarge
                                      duplex ? duplex->findChoice(QStringLiteral("DuplexTumble")) : nullptr };
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &entry = ppd->consts[i];
-        const ConstraintTargets::Target &target1 = targets(QLatin1String(entry.option1));
-        const ConstraintTargets::Target &target2 = targets(QLatin1String(entry.option2));
+        const ConstraintTargets::Target &target1 = targets(entry.option1);
+        const ConstraintTargets::Target &target2 = targets(entry.option2);
         using Role = ConstraintTargets::Role;
         const bool collPair = (target1.role == Role::Coll && target2.role == Role::VQCollate1)
             || (target1.role == Role::VQCollate1 && target2.role == Role::Coll);
         if (collPair)
             continue;
-        const ConstraintTargets::ChoiceSet choices1 = targets.choices(target1, entry.choice1);
-        const ConstraintTargets::ChoiceSet choices2 = targets.choices(target2, entry.choice2);
+        const ConstraintTargets::Choices choices1 = targets.choices(target1, entry.choice1);
+        const ConstraintTargets::Choices choices2 = targets.choices(target2, entry.choice2);
         // The papers by name: the trays may have one that MediaType lacks.
         QStringList media;
         if (target1.role == Role::MediaType && target2.role == Role::Duplex)
@@ -592,10 +727,10 @@ void readCupsUIConstraints(ppd_file_t *ppd, vOptionCatalog *catalog, ConstraintT
             continue;
         // Each member with what it may stand for: one choice, or several
         // when the line names an option without a choice.
-        RefList alternatives[3];
+        QVarLengthArray<ChoiceRef, 8> alternatives[3];
         for (int m = 0; m < 3; ++m) {
             const ConstraintTargets::Target &target = targets(line[m].keyword);
-            RefList &own = alternatives[m];
+            QVarLengthArray<ChoiceRef, 8> &own = alternatives[m];
             const auto add = [&own, &targets, &target, &biFold, &triFold, &zFold, &engrFold, &staple,
                               &hole](const auto &choice) {
                 ChoiceRef ref;
@@ -667,11 +802,16 @@ void copyWeakerConflicts(vOptionCatalog *catalog, const char *keyword, const cha
                          const char *targetChoice)
 {
     const vOption *targetOption = catalog->lookup(QLatin1String(target));
-    for (const ChoiceRef &ref : conflictsOf(catalog, QLatin1String(keyword), QLatin1String(choice))) {
+    vChoice *own = targetOption ? targetOption->findChoice(QLatin1String(targetChoice)) : nullptr;
+    if (!own)
+        return;
+    const RefList conflicts = conflictsOf(catalog, QLatin1String(keyword), QLatin1String(choice));
+    RefList weaker;
+    for (const ChoiceRef &ref : conflicts) {
         if (ref.first->priority() > targetOption->priority())
-            catalog->addConstraint(QLatin1String(target), QLatin1String(targetChoice), ref.first->keyword(),
-                                   ref.second->name());
+            weaker.append(ref);
     }
+    addConflicts(catalog, own, weaker);
 }
 
 // Rule set H.
