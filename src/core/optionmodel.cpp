@@ -69,7 +69,7 @@ const int kIndexFrom = 16;
 // Appends `item` unless the list holds it. `index` mirrors a long list and
 // is empty for a short one.
 template<typename List, typename T>
-bool appendUnique(List &list, QSet<T> &index, const T &item)
+bool appendUnique(List &list, FlatSet<T> &index, const T &item)
 {
     if (list.size() < kIndexFrom) {
         if (!index.isEmpty())
@@ -77,18 +77,19 @@ bool appendUnique(List &list, QSet<T> &index, const T &item)
         if (list.contains(item))
             return false;
     } else {
-        if (index.isEmpty())
-            index = QSet<T>(list.cbegin(), list.cend());
-        if (index.contains(item))
+        if (index.isEmpty()) {
+            for (const T &member : list)
+                index.insert(member);
+        }
+        if (!index.insert(item))
             return false;
-        index.insert(item);
     }
     list.append(item);
     return true;
 }
 
 template<typename List, typename T>
-void removeListed(List &list, QSet<T> &index, const T &item)
+void removeListed(List &list, FlatSet<T> &index, const T &item)
 {
     if (!index.isEmpty() && !index.remove(item))
         return;
@@ -99,6 +100,10 @@ void removeListed(List &list, QSet<T> &index, const T &item)
 
 void vChoice::addConflict(vOption *option, vChoice *choice)
 {
+    // Most choices gather a few conflicts: room for four at once spares
+    // the loader thousands of reallocations.
+    if (m_conflicts.size() == m_conflicts.capacity())
+        m_conflicts.reserve(std::max(4, 2 * m_conflicts.size()));
     appendUnique(m_conflicts, m_conflictSet, ChoiceRef(option, choice));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/flatset.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -60,9 +61,9 @@ private:
     // Membership indexes beside the ordered lists, kept only for long
     // lists: PPDs with thousands of constraints would otherwise make every
     // insertion a linear scan, and most choices have a handful.
-    QSet<ChoiceRef> m_conflictSet;
-    QSet<ChoiceRef> m_conflictMarkSet;
-    QSet<RefList> m_groupConflictSet;
+    FlatSet<ChoiceRef> m_conflictSet;
+    FlatSet<ChoiceRef> m_conflictMarkSet;
+    FlatSet<RefList> m_groupConflictSet;
 };
 
 class vOption
@@ -82,6 +83,7 @@ public:
     void selectChoice(vChoice *choice);
     void setDefaultChoice(vChoice *choice);
     vChoice *addChoice(const QString &name, const QString &text);
+    void reserveChoices(int count) { m_choices.reserve(count); }
 
     // By reference: a by-value list walked with a range-for detaches, a
     // copy of the whole list for every loop.

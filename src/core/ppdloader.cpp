@@ -116,38 +116,132 @@ void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const cha
     addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), kTrue), common);
 }
 
+// A table keyed by bytes that live in the PPD's own memory, as the loader's
+// keywords, names and texts do: thousands of lookups per file without a
+// copy of the key, and with the hash taken while its length is.
+template<typename T>
+class ByteTable
+{
+public:
+    struct Key {
+        QLatin1String text;
+        uint hash;
+    };
+    static Key key(const char *text)
+    {
+        uint hash = 2166136261u;
+        int size = 0;
+        for (; text[size]; ++size)
+            hash = (hash ^ static_cast<unsigned char>(text[size])) * 16777619u;
+        return { QLatin1String(text, size), hash };
+    }
+    static Key key(QLatin1String text)
+    {
+        uint hash = 2166136261u;
+        for (const char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return { text, hash };
+    }
+
+    // The value under `key`; null when there is none yet.
+    T *find(const Key &key)
+    {
+        const Slot &slot = m_slots[slotOf(key)];
+        return slot.value < 0 ? nullptr : &m_values[size_t(slot.value)];
+    }
+    // Adds a value under `key`, which must not be there yet. Values stay
+    // where they are while others are added.
+    T &insert(const Key &key, T value)
+    {
+        m_values.push_back(std::move(value));
+        m_slots[slotOf(key)] = { key, int(m_values.size() - 1) };
+        // At most half full, so that a search ends soon.
+        if (m_values.size() * 2 > m_slots.size())
+            grow();
+        return m_values.back();
+    }
+
+private:
+    struct Slot {
+        Key key{ QLatin1String(), 0 };
+        int value = -1;
+    };
+
+    size_t slotOf(const Key &key) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = key.hash & mask;
+        while (m_slots[i].value >= 0 && !(m_slots[i].key.hash == key.hash && m_slots[i].key.text == key.text))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> table(m_slots.size() * 2);
+        const size_t mask = table.size() - 1;
+        for (const Slot &slot : m_slots) {
+            if (slot.value < 0)
+                continue;
+            size_t i = slot.key.hash & mask;
+            while (table[i].value >= 0)
+                i = (i + 1) & mask;
+            table[i] = slot;
+        }
+        m_slots.swap(table);
+    }
+
+    // A power of two in size.
+    std::vector<Slot> m_slots = std::vector<Slot>(64);
+    // A deque, so that a value handed out stays where it is.
+    std::deque<T> m_values;
+};
+
 // Keywords of the program's own options. A PPD option under one of these
 // names would set marks from its default and then be displaced by the
 // program's option, leaving marks nothing can withdraw; it is not read.
 bool isPseudoKeyword(const char *keyword)
 {
-    static const QSet<QByteArray> pseudo = {
-        "cBiFld",   "cTriFld",  "cTriFldZ",  "cEngrFld", "cHole",      "cStpl",         "cCovBut",
-        "cCovTRad", "cCovBRad", "cCovPOFO",  "cCovPOFI", "cCovPOBO",   "cCovPOBI",      "cInsBut",
-        "cInsPrnF", "cInsPrnB", "cIntBut",   "cIntPrn",  "cJobStore",  "cJobAccount",   "cUserLogin",
-        "cEmail",   "cJobName", "cPrivatePrint", "ePrivatePrint", "cCustomBox", "cSuper", "PGTToggle",
-        "PGTDuplex", "PGTTonersave", "PGTColorMode",
+    // Sorted as strcmp() sorts.
+    static const char *const pseudo[] = {
+        "PGTColorMode", "PGTDuplex", "PGTToggle", "PGTTonersave", "cBiFld",   "cCovBRad",   "cCovBut",
+        "cCovPOBI",     "cCovPOBO",  "cCovPOFI",  "cCovPOFO",     "cCovTRad", "cCustomBox", "cEmail",
+        "cEngrFld",     "cHole",     "cInsBut",   "cInsPrnB",     "cInsPrnF", "cIntBut",    "cIntPrn",
+        "cJobAccount",  "cJobName",  "cJobStore", "cPrivatePrint", "cStpl",   "cSuper",     "cTriFld",
+        "cTriFldZ",     "cUserLogin", "ePrivatePrint",
     };
-    return pseudo.contains(QByteArray::fromRawData(keyword, int(std::strlen(keyword))));
+    const auto less = [](const char *a, const char *b) { return std::strcmp(a, b) < 0; };
+    Q_ASSERT(std::is_sorted(std::begin(pseudo), std::end(pseudo), less));
+    return std::binary_search(std::begin(pseudo), std::end(pseudo), keyword, less);
 }
 
-// A PPD's text in UTF-8, sharing `name` where the two are the same ASCII:
-// most choices are shown under their own name, and a catalogue has
-// thousands of them.
-QString textOf(const char *text, const char *nameBytes, const QString &name)
+// The strings of one PPD, each made once: options share most of their
+// choice names ("None", "True", "Tray1") and many of their texts, and a
+// catalogue has thousands of them.
+class PPDStrings
 {
-    const char *a = text;
-    const char *b = nameBytes;
-    while (*a && *a == *b && static_cast<unsigned char>(*a) < 0x80) {
-        ++a;
-        ++b;
+public:
+    const QString &name(const char *latin1) { return intern(m_names, latin1, false); }
+    const QString &text(const char *utf8) { return intern(m_texts, utf8, true); }
+
+private:
+    static const QString &intern(ByteTable<QString> &table, const char *bytes, bool utf8)
+    {
+        const ByteTable<QString>::Key key = ByteTable<QString>::key(bytes);
+        if (const QString *known = table.find(key))
+            return *known;
+        const QLatin1String text = key.text;
+        return table.insert(key, utf8 ? QString::fromUtf8(text.data(), text.size()) : QString(text));
     }
-    return !*a && !*b ? name : QString::fromUtf8(text);
-}
+
+    ByteTable<QString> m_names;
+    ByteTable<QString> m_texts;
+};
 
 // Step 3: every option of the top-level groups, with its choices and default.
 void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
+    PPDStrings strings;
     for (int g = 0; g < ppd->num_groups; ++g) {
         const ppd_group_t &group = ppd->groups[g];
         for (int o = 0; o < group.num_options; ++o) {
@@ -155,11 +249,11 @@ void readOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
             if (isPseudoKeyword(ppdOption.keyword))
                 continue;
             const QString keyword = latin1(ppdOption.keyword);
-            auto *option = new vOption(keyword, textOf(ppdOption.text, ppdOption.keyword, keyword));
+            auto *option = new vOption(keyword, strings.text(ppdOption.text));
+            option->reserveChoices(ppdOption.num_choices);
             for (int c = 0; c < ppdOption.num_choices; ++c) {
                 const ppd_choice_t &ppdChoice = ppdOption.choices[c];
-                const QString name = latin1(ppdChoice.choice);
-                option->addChoice(name, textOf(ppdChoice.text, ppdChoice.choice, name));
+                option->addChoice(strings.name(ppdChoice.choice), strings.text(ppdChoice.text));
             }
             QLatin1String defaultName(ppdOption.defchoice);
             if ((keyword.contains(QLatin1String("PageSize")) || keyword.contains(QLatin1String("PageRegion")))
@@ -191,7 +285,6 @@ public:
     ConstraintTargets(ppd_file_t *ppd, const vOptionCatalog *catalog)
         : m_ppd(ppd)
         , m_catalog(catalog)
-        , m_slots(64)
     {
     }
 
@@ -245,22 +338,8 @@ public:
     // libcups finds the option of a constraint line without regard to case
     // (some PPDs write "*Economode" for "EconoMode"): so do we, through it.
     // A keyword the PPD has no option for stays as it is written.
-    const Target &operator()(const char *keyword)
-    {
-        // Length and hash in one pass: this runs twice for every line.
-        uint hash = 2166136261u;
-        int size = 0;
-        for (; keyword[size]; ++size)
-            hash = (hash ^ static_cast<unsigned char>(keyword[size])) * 16777619u;
-        return find(QLatin1String(keyword, size), hash, keyword);
-    }
-    const Target &operator()(QLatin1String keyword)
-    {
-        uint hash = 2166136261u;
-        for (const char c : keyword)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        return find(keyword, hash, nullptr);
-    }
+    const Target &operator()(const char *keyword) { return find(ByteTable<Target>::key(keyword), keyword); }
+    const Target &operator()(QLatin1String keyword) { return find(ByteTable<Target>::key(keyword), nullptr); }
 
     // The target's choice of that name, as vOption::findChoice() finds it;
     // the names sit side by side, which spares thousands of lines a walk
@@ -335,13 +414,6 @@ private:
         int size;
         vChoice *choice;
     };
-    // A keyword as a line writes it, and its target.
-    struct Slot {
-        QLatin1String keyword;
-        uint hash = 0;
-        int target = -1;
-    };
-
     static Role roleOf(const QString &keyword)
     {
         static const QHash<QString, Role> roles = {
@@ -356,16 +428,11 @@ private:
     }
 
     // `terminated` is the keyword itself when it ends in a NUL.
-    const Target &find(QLatin1String keyword, uint hash, const char *terminated)
+    const Target &find(const ByteTable<Target>::Key &key, const char *terminated)
     {
-        size_t mask = m_slots.size() - 1;
-        size_t i = hash & mask;
-        while (m_slots[i].target >= 0) {
-            const Slot &slot = m_slots[i];
-            if (slot.hash == hash && slot.keyword == keyword)
-                return current(m_targetList[size_t(slot.target)]);
-            i = (i + 1) & mask;
-        }
+        if (Target *known = m_targets.find(key))
+            return current(*known);
+        const QLatin1String keyword = key.text;
         const ppd_option_t *option = nullptr;
         if (!keyword.isEmpty()) {
             if (terminated) {
@@ -378,27 +445,7 @@ private:
             }
         }
         const QString found = option ? latin1(option->keyword) : QString(keyword);
-        m_targetList.push_back({ found, roleOf(found), nullptr, 0, 0, -1 });
-        m_slots[i] = { keyword, hash, int(m_targetList.size() - 1) };
-        // At most half full, so that a search ends soon.
-        if (m_targetList.size() * 2 > m_slots.size())
-            grow();
-        return current(m_targetList.back());
-    }
-
-    void grow()
-    {
-        std::vector<Slot> table(m_slots.size() * 2);
-        const size_t mask = table.size() - 1;
-        for (const Slot &slot : m_slots) {
-            if (slot.target < 0)
-                continue;
-            size_t i = slot.hash & mask;
-            while (table[i].target >= 0)
-                i = (i + 1) & mask;
-            table[i] = slot;
-        }
-        m_slots.swap(table);
+        return current(m_targets.insert(key, { found, roleOf(found), nullptr, 0, 0, -1 }));
     }
 
     Target &current(Target &target)
@@ -430,10 +477,7 @@ private:
 
     ppd_file_t *m_ppd;
     const vOptionCatalog *m_catalog;
-    // Open addressing over the keywords; a power of two in size.
-    std::vector<Slot> m_slots;
-    // A deque, so that a target handed out stays where it is.
-    std::deque<Target> m_targetList;
+    ByteTable<Target> m_targets;
     std::vector<char> m_choiceNames;
     std::vector<ChoiceName> m_choiceIndex;
     int m_generation = 0;

@@ -44,6 +44,8 @@ private slots:
     void groupConstraintNeedsThreeResolvableMembers_data();
     void groupConstraintNeedsThreeResolvableMembers();
     void clearAllMarks();
+    void longListsKeepMembersAndOrder_data();
+    void longListsKeepMembersAndOrder();
 };
 
 void TestOptionModel::nullOption_data()
@@ -296,6 +298,58 @@ void TestOptionModel::clearAllMarks()
         for (vChoice *c : option->choices())
             QVERIFY2(!c->isConstrained(), qPrintable(option->keyword() + '=' + c->name()));
     }
+}
+
+void TestOptionModel::longListsKeepMembersAndOrder_data()
+{
+    // Around the length from which a list keeps an index, and far past it.
+    QTest::addColumn<int>("blockers");
+    QTest::newRow("15") << 15;
+    QTest::newRow("16") << 16;
+    QTest::newRow("17") << 17;
+    QTest::newRow("300") << 300;
+}
+
+void TestOptionModel::longListsKeepMembersAndOrder()
+{
+    QFETCH(int, blockers);
+    QList<QPair<QString, QStringList>> options = { { "T", { "t" } } };
+    for (int i = 0; i < blockers; ++i)
+        options.append({ QStringLiteral("B%1").arg(i), { "off", "on" } });
+    auto catalog = makeCatalog(options);
+    vChoice *target = choice(*catalog, "T", "t");
+    RefList expected;
+    for (int i = 0; i < blockers; ++i) {
+        const QString keyword = QStringLiteral("B%1").arg(i);
+        catalog->addConstraint("T", "t", keyword, "on");
+        // Again, and from the other side: still one entry each.
+        catalog->addConstraint(keyword, "on", "T", "t");
+        expected.append(ChoiceRef(catalog->lookup(keyword), choice(*catalog, keyword, "on")));
+    }
+    catalog->addConstraint("T", "t", "B0", "on");
+    QCOMPARE(target->conflictList(), expected);
+
+    for (const ChoiceRef &ref : qAsConst(expected))
+        ref.first->selectChoice(ref.second);
+    QCOMPARE(target->conflictMarks(), expected);
+
+    // Marks withdrawn in a scattered order leave the others in theirs; a
+    // withdrawn mark can be set again.
+    RefList marks = expected;
+    for (int step = 0; !marks.isEmpty(); ++step) {
+        const ChoiceRef ref = marks.takeAt((step * 7) % marks.size());
+        ref.first->selectChoice(ref.first->findChoice("off"));
+        QCOMPARE(target->conflictMarks(), marks);
+        if (step % 5 == 0) {
+            ref.first->selectChoice(ref.second);
+            marks.append(ref);
+            QCOMPARE(target->conflictMarks(), marks);
+            ref.first->selectChoice(ref.first->findChoice("off"));
+            marks.removeLast();
+            QCOMPARE(target->conflictMarks(), marks);
+        }
+    }
+    QVERIFY(!target->isConstrained());
 }
 
 QTEST_GUILESS_MAIN(TestOptionModel)
