@@ -879,6 +879,49 @@ void addDerivedRules(vOptionCatalog *catalog)
     constrain(catalog, "Option18", "None", "cCustomBox", "True");
 }
 
+// Whether libcups' localizing can change a text of `ppd`. It takes texts
+// only from attributes named for the session's language: "ll_CC.Keyword",
+// "ll.Keyword", and "zh_TW.", "jp.", "no." or "nb." for some languages,
+// found without regard to case. Opening the PPD already dropped every
+// other language's, so a PPD in a language the session does not use has
+// none, and looking for one for each of thousands of choices costs as
+// much as reading its constraints.
+bool mayLocalize(const ppd_file_t *ppd)
+{
+    // The language as libcups' localizing works it out.
+    char llCC[6] = "en_US";
+    if (const cups_lang_t *lang = cupsLangDefault())
+        qstrncpy(llCC, lang->language, sizeof llCC);
+    if (std::strlen(llCC) == 2) {
+        static const char *const primary[][2] = {
+            { "cs", "cs_CZ" }, { "en", "en_US" }, { "ja", "ja_JP" }, { "sv", "sv_SE" }, { "zh", "zh_CN" },
+        };
+        for (const auto &entry : primary) {
+            if (std::strcmp(llCC, entry[0]) == 0)
+                qstrncpy(llCC, entry[1], sizeof llCC);
+        }
+    }
+    QVarLengthArray<QByteArray, 4> prefixes;
+    prefixes.append(QByteArray(llCC) + '.');
+    if (std::strcmp(llCC, "zh_HK") == 0)
+        prefixes.append("zh_TW.");
+    prefixes.append(QByteArray(llCC, std::min(2, int(std::strlen(llCC)))) + '.');
+    if (std::strncmp(llCC, "ja", 2) == 0)
+        prefixes.append("jp.");
+    else if (std::strncmp(llCC, "nb", 2) == 0)
+        prefixes.append("no.");
+    else if (std::strncmp(llCC, "no", 2) == 0)
+        prefixes.append("nb.");
+    for (int i = 0; i < ppd->num_attrs; ++i) {
+        const char *name = ppd->attrs[i]->name;
+        for (const QByteArray &prefix : prefixes) {
+            if (qstrnicmp(name, prefix.constData(), uint(prefix.size())) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool anyFilterContains(const ppd_file_t *ppd, const char *needle)
 {
     for (int i = 0; i < ppd->num_filters; ++i) {
@@ -892,7 +935,8 @@ bool anyFilterContains(const ppd_file_t *ppd, const char *needle)
 
 void loadPPDOptions(ppd_file_t *ppd, vOptionCatalog *catalog)
 {
-    cupsppd::localize(ppd);
+    if (mayLocalize(ppd))
+        cupsppd::localize(ppd);
     catalog->setRasterFilter(anyFilterContains(ppd, "ras") || anyFilterContains(ppd, "pdf"));
     catalog->setModelName(QString::fromUtf8(ppd->modelname ? ppd->modelname : ""));
 

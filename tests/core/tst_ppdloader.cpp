@@ -107,6 +107,8 @@ private slots:
     void ppdOptionsNamedLikeProgramOptionsAreNotRead();
     void loadsQueueFromCups();
     void unknownQueueGivesNothing();
+    void textsAreLibcupsLocalizedTexts_data();
+    void textsAreLibcupsLocalizedTexts();
 };
 
 void TestPPDLoader::pseudoOptionPresence_data()
@@ -531,6 +533,82 @@ void TestPPDLoader::loadsQueueFromCups()
 void TestPPDLoader::unknownQueueGivesNothing()
 {
     QVERIFY(!loadQueueCatalog(QStringLiteral("no-such-queue")));
+}
+
+void TestPPDLoader::textsAreLibcupsLocalizedTexts_data()
+{
+    // The session's language, as libcups reads it once the C locale is set;
+    // the PPD's translations; whether libcups shows them.
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("translations");
+    QTest::addColumn<bool>("translated");
+
+    const auto lines = [](const char *prefix, const char *option, const char *choice) {
+        return QByteArray("*") + prefix + ".Translation Duplex/" + option + ": \"\"\n*" + prefix
+            + ".Duplex DuplexNoTumble/" + choice + ": \"\"\n*" + prefix + ".Translation Page/Seite: \"\"\n";
+    };
+    const QByteArray german = lines("de", "Beidseitig", "Lange Kante");
+    QTest::newRow("English session, German texts") << QByteArray("en_US.UTF-8") << german << false;
+    QTest::newRow("German session") << QByteArray("de_DE.UTF-8") << german << true;
+    QTest::newRow("Austrian session, German texts") << QByteArray("de_AT.UTF-8") << german << true;
+    QTest::newRow("German session, texts for de_DE") << QByteArray("de_DE.UTF-8")
+                                                     << lines("de_DE", "Beidseitig", "Lange Kante") << true;
+    QTest::newRow("French session, German texts") << QByteArray("fr_FR.UTF-8") << german << false;
+    QTest::newRow("French session, French and German texts")
+        << QByteArray("fr_FR.UTF-8") << german + lines("fr", "Recto verso", "Bord long") << true;
+    QTest::newRow("Bokmal session, texts under no") << QByteArray("nb_NO.UTF-8")
+                                                    << lines("no", "Tosidig", "Lang kant") << true;
+    QTest::newRow("Hong Kong session, texts under zh_TW")
+        << QByteArray("zh_HK.UTF-8") << lines("zh_TW", "\xe9\x9b\x99\xe9\x9d\xa2", "\xe9\x95\xb7\xe9\x82\x8a") << true;
+    QTest::newRow("no translations at all") << QByteArray("de_DE.UTF-8") << QByteArray() << false;
+}
+
+// libcups' localizing is skipped where it cannot change a text: whatever
+// the session's language, the catalogue shows what libcups would.
+void TestPPDLoader::textsAreLibcupsLocalizedTexts()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, translations);
+    QFETCH(bool, translated);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.ppd"));
+    writeFileBytes(path, "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*LanguageVersion: English\n"
+                         "*LanguageEncoding: ISOLatin1\n*Manufacturer: \"Velmora\"\n*ModelName: \"Texts\"\n"
+                         "*NickName: \"Texts\"\n*OpenGroup: Page/Page\n"
+                         "*OpenUI *Duplex/Two-Sided: PickOne\n*DefaultDuplex: None\n"
+                         "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long Edge: \"\"\n*CloseUI: *Duplex\n"
+                         "*CloseGroup: Page\n"
+                             + translations);
+
+    // libcups reads the language from the environment under the C locale.
+    const QByteArray oldLocale = setlocale(LC_ALL, nullptr);
+    const QByteArray oldMessages = qgetenv("LC_MESSAGES");
+    setlocale(LC_ALL, "C");
+    qputenv("LC_MESSAGES", language);
+    const auto restore = qScopeGuard([&] {
+        if (oldMessages.isNull())
+            qunsetenv("LC_MESSAGES");
+        else
+            qputenv("LC_MESSAGES", oldMessages);
+        setlocale(LC_ALL, oldLocale.constData());
+    });
+
+    const auto catalog = loadPPDFile(path);
+    QVERIFY(catalog);
+    ppd_file_t *ppd = cupsppd::openFile(QFile::encodeName(path).constData());
+    QVERIFY(ppd);
+    const auto closePPD = qScopeGuard([ppd] { cupsppd::close(ppd); });
+    cupsppd::localize(ppd);
+    const ppd_option_t *duplex = cupsppd::findOption(ppd, "Duplex");
+    QVERIFY(duplex);
+    const vOption *option = catalog->lookup(QStringLiteral("Duplex"));
+    QVERIFY(option);
+    QCOMPARE(option->text(), QString::fromUtf8(duplex->text));
+    QCOMPARE(option->choiceCount(), duplex->num_choices);
+    for (int c = 0; c < duplex->num_choices; ++c)
+        QCOMPARE(option->choices().at(c)->text(), QString::fromUtf8(duplex->choices[c].text));
+    QCOMPARE(option->text() != QLatin1String("Two-Sided"), translated);
 }
 
 QTEST_GUILESS_MAIN(TestPPDLoader)
