@@ -17,6 +17,12 @@
 //   (c) selecting every choice of every option once on a loaded catalogue,
 // and the ratio (b)/(a), whose goal is 1.3: the catalogue should cost less
 // than a third of what libcups' own reading costs.
+//
+// The generated PPD has no texts in any language but its own, so the
+// loader can leave out libcups' localizing, which (a) includes. For the
+// PPD a translating maker ships, (a') and (b') repeat (a) and (b) with a
+// translation of every option and choice into the session's language,
+// which libcups must then apply.
 
 #include "core/cupsppd.h"
 #include "core/optionmodel.h"
@@ -97,6 +103,19 @@ std::vector<Option> makeOptions(int generic)
         options.push_back(option);
     }
     return options;
+}
+
+// Lines that translate every option and choice into the language whose
+// attributes start with `prefix` ("de." or "C." for the C locale).
+std::string translations(int generic, const std::string &prefix)
+{
+    std::string out;
+    for (const Option &option : makeOptions(generic)) {
+        out += "*" + prefix + "Translation " + option.keyword + "/" + option.keyword + " translated: \"\"\n";
+        for (const std::string &c : option.choices)
+            out += "*" + prefix + option.keyword + " " + c + "/" + c + " translated: \"\"\n";
+    }
+    return out;
 }
 
 std::string generatePPD(int generic, int uiConstraints, int cupsConstraints)
@@ -329,10 +348,49 @@ int main(int argc, char **argv)
         return msSince(start);
     });
 
+    // The same PPD translated into the session's language, as libcups
+    // names it: the first two letters of its language.
+    const cups_lang_t *lang = cupsLangDefault();
+    const std::string prefix = std::string(lang ? lang->language : "en", 0, 2) + ".";
+    const QString translatedPath = dir.filePath(QStringLiteral("translated.ppd"));
+    const std::string translatedText = text + translations(genericOptions, prefix);
+    QFile translatedFile(translatedPath);
+    if (!translatedFile.open(QIODevice::WriteOnly)
+        || translatedFile.write(translatedText.data(), qint64(translatedText.size())) != qint64(translatedText.size())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(translatedPath));
+        return 1;
+    }
+    translatedFile.close();
+    const QByteArray translatedNative = QFile::encodeName(translatedPath);
+    {
+        const auto catalog = loadPPDFile(translatedPath);
+        const vOption *first = catalog ? catalog->lookup(QStringLiteral("Opt000")) : nullptr;
+        if (!first || !first->text().endsWith(QLatin1String(" translated"))) {
+            std::fprintf(stderr, "the translated PPD does not load translated\n");
+            return 1;
+        }
+    }
+    const Figure libcupsTranslated = measure(repetitions, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        ppd_file_t *ppd = cupsppd::openFile(translatedNative.constData());
+        cupsppd::localize(ppd);
+        cupsppd::close(ppd);
+        return msSince(start);
+    });
+    const Figure loadTranslated = measure(repetitions, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto catalog = loadPPDFile(translatedPath);
+        return msSince(start);
+    });
+
     std::printf("repetitions: %d; median (minimum) in ms\n", repetitions);
     std::printf("(a) libcups open+localize+close: %8.2f (%8.2f)\n", libcups.median, libcups.min);
     std::printf("(b) loadPPDFile:                 %8.2f (%8.2f)\n", load.median, load.min);
     std::printf("(c) select every choice once:    %8.2f (%8.2f)\n", select.median, select.min);
     std::printf("(b)/(a): %.2f (goal: 1.3)\n", load.median / libcups.median);
+    std::printf("translated into the session's language (\"%s\" attributes):\n", prefix.c_str());
+    std::printf("(a') libcups open+localize+close: %8.2f (%8.2f)\n", libcupsTranslated.median, libcupsTranslated.min);
+    std::printf("(b') loadPPDFile:                 %8.2f (%8.2f)\n", loadTranslated.median, loadTranslated.min);
+    std::printf("(b')/(a'): %.2f\n", loadTranslated.median / libcupsTranslated.median);
     return 0;
 }
