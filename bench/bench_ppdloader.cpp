@@ -260,6 +260,29 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// (a): libcups' own open, localize and close of the PPD at `path`.
+Figure measureLibcups(int repetitions, const QString &path)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    return measure(repetitions, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        ppd_file_t *ppd = cupsppd::openFile(nativePath.constData());
+        cupsppd::localize(ppd);
+        cupsppd::close(ppd);
+        return msSince(start);
+    });
+}
+
+// (b): the loader on the same PPD.
+Figure measureLoader(int repetitions, const QString &path)
+{
+    return measure(repetitions, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto catalog = loadPPDFile(path);
+        return msSince(start);
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -325,18 +348,8 @@ int main(int argc, char **argv)
                     conflicts, groups);
     }
 
-    const Figure libcups = measure(repetitions, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        ppd_file_t *ppd = cupsppd::openFile(nativePath.constData());
-        cupsppd::localize(ppd);
-        cupsppd::close(ppd);
-        return msSince(start);
-    });
-    const Figure load = measure(repetitions, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        const auto catalog = loadPPDFile(path);
-        return msSince(start);
-    });
+    const Figure libcups = measureLibcups(repetitions, path);
+    const Figure load = measureLoader(repetitions, path);
     const Figure select = measure(repetitions, [&] {
         const auto catalog = loadPPDFile(path);
         const QList<vOption *> options = catalog->allOptions();
@@ -361,7 +374,6 @@ int main(int argc, char **argv)
         return 1;
     }
     translatedFile.close();
-    const QByteArray translatedNative = QFile::encodeName(translatedPath);
     {
         const auto catalog = loadPPDFile(translatedPath);
         const vOption *first = catalog ? catalog->lookup(QStringLiteral("Opt000")) : nullptr;
@@ -370,18 +382,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const Figure libcupsTranslated = measure(repetitions, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        ppd_file_t *ppd = cupsppd::openFile(translatedNative.constData());
-        cupsppd::localize(ppd);
-        cupsppd::close(ppd);
-        return msSince(start);
-    });
-    const Figure loadTranslated = measure(repetitions, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        const auto catalog = loadPPDFile(translatedPath);
-        return msSince(start);
-    });
+    const Figure libcupsTranslated = measureLibcups(repetitions, translatedPath);
+    const Figure loadTranslated = measureLoader(repetitions, translatedPath);
 
     std::printf("repetitions: %d; median (minimum) in ms\n", repetitions);
     std::printf("(a) libcups open+localize+close: %8.2f (%8.2f)\n", libcups.median, libcups.min);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QUrl>
 #include <QVarLengthArray>
 
@@ -414,6 +413,7 @@ private:
         int size;
         vChoice *choice;
     };
+
     static Role roleOf(const QString &keyword)
     {
         static const QHash<QString, Role> roles = {
