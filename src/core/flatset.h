@@ -19,14 +19,6 @@ public:
 
     void clear() { m_table.reset(); }
 
-    bool contains(const T &value) const
-    {
-        if (!m_table)
-            return false;
-        const uint hash = hashOf(value);
-        return m_table->cells[find(value, hash)].hash == hash;
-    }
-
     // False when the value was there already.
     bool insert(const T &value)
     {

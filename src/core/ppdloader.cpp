@@ -19,7 +19,8 @@
 
 namespace {
 
-const QString kTrue = QStringLiteral("True");
+const char kTrueName[] = "True";
+const QString kTrue = QLatin1String(kTrueName);
 const QString kFalse = QStringLiteral("False");
 
 QString latin1(const char *text)
@@ -45,18 +46,17 @@ void constrain(vOptionCatalog *catalog, const char *k1, const char *c1, const ch
     catalog->addConstraint(QLatin1String(k1), QLatin1String(c1), QLatin1String(k2), QLatin1String(c2));
 }
 
-RefList conflictsOf(const vOptionCatalog *catalog, const QString &keyword, const QString &choiceName)
-{
-    const vOption *option = catalog->lookup(keyword);
-    const vChoice *choice = option ? option->findChoice(choiceName) : nullptr;
-    // A copy: the callers add constraints while they walk it.
-    return choice ? choice->conflicts() : RefList();
-}
-
-vChoice *choiceOf(const vOptionCatalog *catalog, QLatin1String keyword, const QString &name)
+vChoice *choiceOf(const vOptionCatalog *catalog, QLatin1String keyword, QLatin1String name)
 {
     const vOption *option = catalog->lookup(keyword);
     return option ? option->findChoice(name) : nullptr;
+}
+
+RefList conflictsOf(const vOptionCatalog *catalog, QLatin1String keyword, QLatin1String choiceName)
+{
+    const vChoice *choice = choiceOf(catalog, keyword, choiceName);
+    // A copy: the callers add constraints while they walk it.
+    return choice ? choice->conflicts() : RefList();
 }
 
 // What the catalogue now holds under `ref`'s names (the first choice of
@@ -81,7 +81,7 @@ void addConflicts(const vOptionCatalog *catalog, vChoice *choice, const RefList 
 // Gives `pseudo`="True" the conflicts of one PPD choice.
 void copyConflicts(vOptionCatalog *catalog, const char *ppdKeyword, const char *ppdChoice, const char *pseudo)
 {
-    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), kTrue),
+    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), QLatin1String(kTrueName)),
                  conflictsOf(catalog, QLatin1String(ppdKeyword), QLatin1String(ppdChoice)));
 }
 
@@ -112,7 +112,7 @@ void copyCommonConflicts(vOptionCatalog *catalog, const char *keyword, const cha
         }
         common = kept;
     }
-    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), kTrue), common);
+    addConflicts(catalog, choiceOf(catalog, QLatin1String(pseudo), QLatin1String(kTrueName)), common);
 }
 
 // A table keyed by bytes that live in the PPD's own memory, as the loader's
